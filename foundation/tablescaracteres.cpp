@@ -1,0 +1,3 @@
+#include "foundation/tablescaracteres.h"
+
+int32_t aiPonctuation[256];
