@@ -4,7 +4,7 @@
 
 #include "bible/ecrivainbible.h"
 
-// Genesis 1:1-3, 2:1; Psalm 3 with its title and two verses; Jude 1 and 2 (a
+// Genesis 1:1-3, 2:1; Psalms 1:1, 2:1, and 3 with its title and two verses; Jude 1 and 2 (a
 // book without chapters); with a names section naming Genesis, Psalms, the
 // single psalm and Jude.
 inline cEcrivainBible PetiteBible() {
@@ -24,6 +24,8 @@ inline cEcrivainBible PetiteBible() {
     e.iAjouteVerset(0, 1, 2, "La terre était informe et vide.");
     e.iAjouteVerset(0, 1, 3, "Dieu dit: Que la lumière soit!");
     e.iAjouteVerset(0, 2, 1, "Ainsi furent achevés les cieux et la terre.");
+    e.iAjouteVerset(18, 1, 1, "Heureux l'homme qui ne marche pas selon le conseil des méchants.");
+    e.iAjouteVerset(18, 2, 1, "Pourquoi ce tumulte parmi les nations?");
     e.iAjouteVerset(18, 3, 0, "Psaume de David.");
     e.iAjouteVerset(18, 3, 1, "Ô Éternel, que mes ennemis sont nombreux!");
     e.iAjouteVerset(18, 3, 2, "Combien qui disent à mon sujet: Plus de salut pour lui!");
