@@ -1,0 +1,243 @@
+#include "bible/labible.h"
+
+#include <cstring>
+#include <new>
+
+#include "bible/libellesbible.h"
+#include "display/reference.h"
+#include "foundation/systeme.h"
+
+namespace {
+
+const int32_t NOMBRE_LIVRES_AT = 39;
+const int32_t NOMBRE_LIVRES_NT = 27;
+const int32_t NUMERO_NOM_PSAUME = -18;
+
+void Copie(char *pszDestination, const char *pszSource) {
+    std::snprintf(pszDestination, TAILLE_NOM_LIVRE, "%s", pszSource);
+}
+
+// Message of Bible reading whose text ends with the publisher's address.
+void MessageAvecSite(int32_t iTexte, const char *pszDefaut) {
+    char szTexte[2200];
+    std::snprintf(szTexte, sizeof szTexte, "%s%s", pszLibelleBible(iTexte, pszDefaut), KVX_SITE_EDITEUR);
+    iBoiteMessage(szTexte, pszLibelleBible(5150, "ERREUR LECTURE BIBLE"));
+}
+
+}  // namespace
+
+cLaBible::cLaBible(const char *pszFichier)
+    : cListeObjetsTypes(0, 1), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
+      ausChapitresLivre(), iChapitres(0) {
+    iAccepteType(TYPE_REFERENCE);
+    iRedimensionne(NOMBRE_VERSETS_PREVUS, 0);
+    for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
+    for (int32_t &i : aiPremierVerset) i = POSITION_ABSENTE;
+    Charge(pszFichier);
+}
+
+cLaBible::~cLaBible() { delete pCartouche; }
+
+const char *cLaBible::pszNomLivre(int32_t iLivre) {
+    return iLivre >= 0 && iLivre < NOMBRE_LIVRES ? aszNomsLivres[iLivre] : nullptr;
+}
+
+void cLaBible::Charge(const char *pszFichier) {
+    for (int32_t i = 1; i <= NOMBRE_LIVRES_AT; i++)
+        FormateLibelleBible(aszNomsLivres[i - 1], TAILLE_NOM_LIVRE, 5030, "AT-Livre %d", i);
+    for (int32_t i = 1; i <= NOMBRE_LIVRES_NT; i++)
+        FormateLibelleBible(aszNomsLivres[NOMBRE_LIVRES_AT - 1 + i], TAILLE_NOM_LIVRE, 5031, "NT-Livre %d", i);
+
+    FILE *pFichier = pszFichier ? std::fopen(pszFichier, "rb") : nullptr;
+    if (!pFichier) {
+        iBoiteMessage(pszLibelleBible(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
+        bValide = 0;
+        return;
+    }
+    // The former plain-text format began with Genesis 1:1 at byte 3.
+    unsigned char aucDebut[12];
+    static const unsigned char aucAncienFormat[12] = {0, 1, 1, 'A', 'u', ' ', 'c', 'o', 'm', 'm', 'e', 'n'};
+    if (std::fread(aucDebut, 1, sizeof aucDebut, pFichier) < sizeof aucDebut) {
+        MessageLectureBible(5151, "Le fichier est trop court.");
+        bValide = 0;
+    } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
+        MessageAvecSite(5152,
+                        "Le fichier-Bible est dans un format trop vieux.\n"
+                        "La dernière version de ce fichier est disponible sur ");
+        bValide = 0;
+    } else if (std::fseek(pFichier, 0, SEEK_SET) != 0) {
+        MessageLectureBible(5151, "Le fichier est trop court.");
+        bValide = 0;
+    } else {
+        int32_t iErreur = 0;
+        pCartouche = new (std::nothrow) cCartoucheBible(pszFichier, pFichier, &iErreur);
+        if (!pCartouche || iErreur != 0)
+            bValide = 0;
+        else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0)
+            iLitTexte(pFichier);
+    }
+    if (szNomPsaume[0] == 0) Copie(szNomPsaume, aszNomsLivres[LIVRE_PSAUMES]);
+    std::fclose(pFichier);
+}
+
+int cLaBible::iLitNoms(FILE *pFichier) {
+    szNomPsaume[0] = 0;
+    int32_t iErreur = 0;
+    cLecteurSectionFichier lecteur(pFichier, 2, &iErreur);
+    int32_t iLibelle = 0;
+    const char *pszDefaut = nullptr;
+    unsigned char ucNombre = 0;
+    if (iErreur != 0 || lecteur.iLit(&ucNombre, 1) != 1) {
+        iLibelle = 5300;
+        pszDefaut = "Impossible de commencer à lire la section des noms.";
+    }
+    for (int32_t i = 0; iLibelle == 0 && i < ucNombre; i++) {
+        signed char scLivre = 0;
+        char szNom[TAILLE_NOM_LIVRE];
+        if (lecteur.iLit(&scLivre, 1) != 1) {
+            iLibelle = 5301;
+            pszDefaut = "Impossible de lire le numéro d'un livre.";
+        } else if (lecteur.iLitChaine(szNom, TAILLE_NOM_LIVRE)) {
+            iLibelle = 5302;
+            pszDefaut = "Impossible de lire le nom d'un livre.";
+        } else if (scLivre >= NOMBRE_LIVRES) {
+            iLibelle = 5303;
+            pszDefaut = "Numéro de livre au-delà de l'Apocalypse.";
+        } else if (scLivre == NUMERO_NOM_PSAUME) {
+            Copie(szNomPsaume, szNom);
+        } else if (scLivre < 0) {
+            char szNombre[24];
+            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(scLivre));
+            iBoiteMessage(szNombre, "Numéro de livre négatif");
+            iLibelle = 5304;
+            pszDefaut = "Numéro de livre négatif invalide.";
+        } else {
+            Copie(aszNomsLivres[scLivre], szNom);
+        }
+    }
+    if (iLibelle == 0) {
+        if (szNomPsaume[0] == 0) Copie(szNomPsaume, aszNomsLivres[LIVRE_PSAUMES]);
+        if (lecteur.iVerifieCRC(&iErreur)) {
+            iLibelle = 5399;
+            pszDefaut = "Erreur dans le CRC des noms.";
+        }
+    }
+    if (iLibelle == 0) return 0;
+    MessageLectureBible(iLibelle, pszDefaut);
+    bValide = 0;
+    return 1;
+}
+
+int cLaBible::iLitTexte(FILE *pFichier) {
+    int32_t iErreur = 0;
+    cLecteurSectionFichier lecteur(pFichier, 4, &iErreur);
+    if (iErreur != 0) {
+        char szCode[24];
+        std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
+        iBoiteMessage(szCode, pszLibelleBible(5102, "Erreur ouverture fichier Bible."));
+        bValide = 0;
+        return 1;
+    }
+    char acLigne[TAILLE_TAMPON_LIGNE];
+    int32_t iLivrePrecedent = -1;
+    int32_t iChapitrePrecedent = -1;
+    int32_t iVersets = 0;
+    for (;;) {
+        iErreur = 0;
+        int iFin = lecteur.iLitLigne(acLigne, &iErreur);
+        if (iErreur != 0) {
+            MessageLectureBible(5400, "Un verset est trop long.");
+            bValide = 0;
+            return 1;
+        }
+        if (iFin) break;
+        int32_t iLivre = static_cast<unsigned char>(acLigne[0]);
+        int32_t iChapitre = static_cast<unsigned char>(acLigne[1]);
+        int32_t iVerset = static_cast<unsigned char>(acLigne[2]);
+        if (iLivre >= NOMBRE_LIVRES) {
+            MessageLectureBible(5401, "Numéro de livre au-delà de l'Apocalypse.");
+            iBoiteMessage(acLigne, pszLibelleBible(5150, "ERREUR LECTURE BIBLE"));
+            bValide = 0;
+            return 1;
+        }
+        ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
+        aiVersetsLivre[iLivre]++;
+        if (iLivre != iLivrePrecedent || iChapitre != iChapitrePrecedent) {
+            // The chapter table has room for the 1189 chapters of the Bible.
+            if (iChapitres >= NOMBRE_CHAPITRES_MAX) {
+                MessageLectureBible(5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.");
+                bValide = 0;
+                return 1;
+            }
+            aiPremierVerset[iChapitres] = iVersets;
+            if (iLivre != iLivrePrecedent) aiPremierChapitre[iLivre] = iChapitres;
+            iChapitres++;
+            iLivrePrecedent = iLivre;
+            iChapitrePrecedent = iChapitre;
+        }
+        if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
+            MessageLectureBible(5402, "Titre de psaume présent hors des psaumes.");
+            bValide = 0;
+            return 1;
+        }
+        cReference *pReference = new (std::nothrow) cReference(
+            static_cast<uint16_t>(iLivre), static_cast<uint16_t>(iChapitre), static_cast<uint16_t>(iVerset), acLigne + 3);
+        if (pReference && iAjoute(pReference) == 0) {
+            iVersets++;
+        } else {
+            delete pReference;
+            bValide = 0;
+            char szNombre[24];
+            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
+            iBoiteMessage(szNombre, pszLibelleBible(5403, "Nombre maximum de versets chargés"));
+        }
+    }
+    if (lecteur.iVerifieCRC(&iErreur)) {
+        MessageLectureBible(5499, "CRC non présent ou invalide.");
+        bValide = 0;
+    }
+    if (!bValide)
+        MessageAvecSite(5500,
+                        "Le texte de la Bible est erroné, ou trop vieux.\nLa concordance ne peut donc démarrer.\n"
+                        "Mettez à jour le texte, puis relancez la concordance.\n\nVous pouvez la télécharger sur\n");
+    return bValide ? 0 : 1;
+}
+
+cReference *cLaBible::pVerset(int32_t iPositionVerset) {
+    return static_cast<cReference *>(pObjet(iPositionVerset < 0 ? INT32_MAX : iPositionVerset));
+}
+
+int32_t cLaBible::iPosition(int16_t sLivre, int16_t sChapitre, int16_t sVerset) {
+    if (sLivre < 0 || sLivre >= NOMBRE_LIVRES || aiVersetsLivre[sLivre] == 0) return -1;
+    int32_t iPremier = aiPremierChapitre[sLivre];
+    if (iPremier < 0) return -1;
+    int32_t iChapitre = iPremier + (sChapitre < 0 ? 0 : sChapitre);
+    if (iChapitre >= iChapitres || aiPremierVerset[iChapitre] < 0) return -1;
+    return aiPremierVerset[iChapitre] + (sVerset < 0 ? 0 : sVerset);
+}
+
+int cLaBible::bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset) {
+    if (static_cast<uint16_t>(sLivre) >= NOMBRE_LIVRES) return 0;
+    int32_t n = ausChapitresLivre[sLivre];
+    if (n == 0 && sChapitre < 0) sChapitre = 0;
+    if (sChapitre < 0) return 0;
+    if (n > 0 && sChapitre >= n) return 0;
+    if (n == 0 && sChapitre != 0) return 0;
+    int32_t iPositionVerset = iPosition(sLivre, sChapitre, sVerset);
+    cReference *pReference = iPositionVerset >= 0 ? pVerset(iPositionVerset) : nullptr;
+    if (!pReference) return 0;
+    if (pReference->iLivre != sLivre) return 0;
+    return n == 0 || pReference->iChapitre == sChapitre + 1;
+}
+
+void cLaBible::DecocheTout(sRectangle *pRectangle) {
+    for (cListeObjets *pBloc = this; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = 0; i < pBloc->iNombreBloc; i++) static_cast<cReference *>(pBloc->ppListe[i])->bCoche = 0;
+    if (pRectangle) pRectangle->iDroite = 19;
+}
+
+int cLaBible::bTraiteCommande(uint32_t uCommande, int32_t, int32_t, sRectangle *pRectangle) {
+    if (uCommande != COMMANDE_DECOCHER_BIBLE) return 0;
+    DecocheTout(pRectangle);
+    return 1;
+}

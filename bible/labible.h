@@ -1,0 +1,71 @@
+// One Bible held wholly in memory: the list of its verses (cReference, in file
+// order) with the tables that give where each book and chapter begins, the
+// names of its books, and its header.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "bible/cartouchebible.h"
+#include "display/nomslivres.h"
+#include "foundation/listeobjets.h"
+
+class cReference;
+
+enum : int32_t {
+    NOMBRE_LIVRES = 66,
+    LIVRE_PSAUMES = 18,
+    NOMBRE_CHAPITRES_MAX = 1189,  // the chapters of the 66 books
+    NOMBRE_VERSETS_PREVUS = 31226,
+    TAILLE_NOM_LIVRE = 36,
+    // Value of the book and chapter tables where the file has no line.
+    POSITION_ABSENTE = -1,
+};
+
+enum : uint32_t { COMMANDE_DECOCHER_BIBLE = 1603 };
+
+class cLaBible : public cListeObjetsTypes, public cNomsLivres {
+public:
+    // Loads the file; bValide then says whether the Bible can be used. Every
+    // failure has shown its message.
+    explicit cLaBible(const char *pszFichier);
+    ~cLaBible() override;
+
+    int32_t iType() override { return TYPE_LA_BIBLE; }
+    // 1603 clears every check mark and narrows the repaint rectangle to the
+    // check-box column; other commands are not handled.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
+    void DecocheTout(sRectangle *pRectangle);
+
+    // Whether the verse at (book, chapter position, verse position) exists.
+    int bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset);
+    // Verse at a list position, null outside.
+    cReference *pVerset(int32_t iPosition);
+    // List position of (book, chapter position, verse position) from the
+    // tables, -1 when the tables give none.
+    int32_t iPosition(int16_t sLivre, int16_t sChapitre, int16_t sVerset);
+    int32_t iNombreChapitresLus() const { return iChapitres; }
+
+    const char *pszNomLivre(int32_t iLivre) override;
+    const char *pszNomPsaume() override { return szNomPsaume; }
+
+    int32_t bValide;
+    cCartoucheBible *pCartouche;
+    int32_t aiVersetsLivre[NOMBRE_LIVRES];
+    char aszNomsLivres[NOMBRE_LIVRES][TAILLE_NOM_LIVRE];
+    char szNomPsaume[TAILLE_NOM_LIVRE];
+    uint16_t ausChapitresLivre[NOMBRE_LIVRES];
+    int32_t aiPremierChapitre[NOMBRE_LIVRES];
+    int32_t aiPremierVerset[NOMBRE_CHAPITRES_MAX];
+
+private:
+    void Charge(const char *pszFichier);
+    // Each returns 0 when the loading may go on.
+    int iLitNoms(FILE *pFichier);
+    int iLitTexte(FILE *pFichier);
+
+    // Number of chapter entries filled in aiPremierVerset.
+    int32_t iChapitres;
+
+    cLaBible(const cLaBible &) = delete;
+    cLaBible &operator=(const cLaBible &) = delete;
+};

@@ -1,0 +1,74 @@
+#include "bible/listebibles.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
+
+int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse) {
+    int32_t iBas = 0;
+    int32_t iHaut = iNombre() - 1;
+    if (iHaut < 0) return -1;
+    if (!pszFichier) return -2;
+    while (iBas <= iHaut) {
+        int32_t iMilieu = iBas + (iHaut - iBas) / 2;
+        cFichierBible *pEntree = pFichier(iMilieu);
+        if (!pEntree) return -2;
+        int iOrdre = bSensibleCasse ? std::strcmp(pszFichier, pEntree->szFichier)
+                                    : iCompareSansCasse(pszFichier, pEntree->szFichier);
+        if (iOrdre == 0) return iMilieu;
+        if (iOrdre < 0)
+            iHaut = iMilieu - 1;
+        else
+            iBas = iMilieu + 1;
+    }
+    return -2;
+}
+
+namespace {
+
+int bNomDeBible(const char *pszNom) {
+    size_t uLongueur = std::strlen(pszNom);
+    if (uLongueur < 5 || pszNom[0] == '.') return 0;
+    return iCompareSansCasse(pszNom + uLongueur - 4, ".kvx") == 0;
+}
+
+}  // namespace
+
+int iChercheBibles(cListeBibles *pBibles, const char *pszDossier) {
+    const char *pszListe = pszDossier ? pszDossier : ".";
+    DIR *pRepertoire = opendir(pszListe);
+    if (!pRepertoire) return 1;
+    // The names are collected first, in the order of the listing, then loaded.
+    cListeDeChaines noms(0, 1);
+    while (dirent *pEntree = readdir(pRepertoire)) {
+        const char *pszNom = pEntree->d_name;
+        if (std::strcmp(pszNom, ".") == 0 || std::strcmp(pszNom, "..") == 0) continue;
+        std::string sChemin = std::string(pszListe) + "/" + pszNom;
+        struct stat etat;
+        if (stat(sChemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) continue;
+        cChaine *pNom = new (std::nothrow) cChaine(pszNom);
+        if (pNom && noms.iAjoute(pNom) != 0) delete pNom;
+    }
+    closedir(pRepertoire);
+    for (int32_t i = 0; i < noms.iNombre(); i++) {
+        cChaine *pNom = noms.pChaine(i);
+        if (!pNom || !pNom->pszTexte() || !bNomDeBible(pNom->pszTexte())) continue;
+        int bSucces = 0;
+        cFichierBible *pFichierBible = new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier);
+        if (!pFichierBible) continue;
+        if (!bSucces || !pBibles || pBibles->iAjoute(pFichierBible) != 0) delete pFichierBible;
+    }
+    return 0;
+}
+
+int32_t iBibleInitiale(cListeBibles *pBibles) {
+    if (!pBibles) return -1;
+    int32_t iPosition = pBibles->iChercheFichier(NOM_BIBLE_PAR_DEFAUT, 0);
+    if (iPosition >= 0 && iPosition < pBibles->iNombre()) return iPosition;
+    return pBibles->iNombre() > 0 ? 0 : -1;
+}

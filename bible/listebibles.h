@@ -1,0 +1,30 @@
+// The catalogue of Bibles: every valid Bible file of a folder, loaded, sorted
+// by language (strcmp order; equal languages are all kept).
+#pragma once
+#include "bible/fichierbible.h"
+#include "foundation/listedechaines.h"
+
+class cListeBibles : public cListeTrieeDeChaines {
+public:
+    cListeBibles();
+
+    int32_t iType() override { return TYPE_LISTE_BIBLES; }
+    // Binary search in the catalogue's own (language) order comparing file
+    // names (strcmp when bSensibleCasse, else _stricmp): the position found,
+    // -1 when the catalogue is empty, -2 when not found.
+    virtual int32_t iChercheFichier(const char *pszFichier, int bSensibleCasse);
+
+    cFichierBible *pFichier(int32_t iPosition) { return static_cast<cFichierBible *>(pObjet(iPosition)); }
+};
+
+// Name of the default Bible file.
+#define NOM_BIBLE_PAR_DEFAUT "Tessaradon-Dididororuv.kvx"
+
+// Loads every Bible file of the folder (null: the working directory) into the
+// catalogue: names of 5 characters or more, not starting with ".", ending in
+// ".kvx" in any case, directories skipped. 0 when the folder could be listed.
+int iChercheBibles(cListeBibles *pBibles, const char *pszDossier = nullptr);
+
+// The Bible to make current at start: the default file when the search finds
+// it, else entry 0; -1 with an empty or missing catalogue.
+int32_t iBibleInitiale(cListeBibles *pBibles);

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bible/chargebible.h"
+#include "bible/petitebible.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+
+namespace {
+
+using tMessages = std::vector<std::pair<std::string, std::string>>;
+
+const char *const LECTURE = "ERREUR LECTURE BIBLE";
+const std::string FIN =
+    std::string("Le texte de la Bible est erroné, ou trop vieux.\nLa concordance ne peut donc démarrer.\n"
+                "Mettez à jour le texte, puis relancez la concordance.\n\nVous pouvez la télécharger sur\n") +
+    KVX_SITE_EDITEUR;
+
+void VerifieMessages(const sBibleChargee &chargee, const tMessages &attendus) {
+    ASSERT_EQ(chargee.aMessages.size(), attendus.size());
+    for (size_t i = 0; i < attendus.size(); i++) {
+        EXPECT_EQ(chargee.aMessages[i].sTexte, attendus[i].first) << i;
+        EXPECT_EQ(chargee.aMessages[i].sTitre, attendus[i].second) << i;
+    }
+}
+
+std::string sTexte(cLaBible &bible, int32_t i) {
+    cReference *p = bible.pVerset(i);
+    return p ? std::string(p->pTexte->pszTexte()) : std::string("<aucun>");
+}
+
+std::string sOctets(std::initializer_list<int> octets) {
+    std::string s;
+    for (int i : octets) s += static_cast<char>(i);
+    return s;
+}
+
+}  // namespace
+
+TEST(LaBible, ChargeVersetsNomsEtTables) {
+    sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
+    cLaBible &b = *chargee.pBible;
+    VerifieMessages(chargee, {});
+    ASSERT_EQ(b.bValide, 1);
+    EXPECT_EQ(b.iNombre(), 11);
+    EXPECT_STREQ(b.pCartouche->szLangue, "Français");
+    EXPECT_STREQ(b.aszNomsLivres[0], "Genèse");
+    EXPECT_STREQ(b.aszNomsLivres[1], "AT-Livre 2");
+    EXPECT_STREQ(b.aszNomsLivres[18], "Psaumes");
+    EXPECT_STREQ(b.szNomPsaume, "Psaume");
+    EXPECT_STREQ(b.aszNomsLivres[64], "Jude");
+    EXPECT_EQ(b.aiVersetsLivre[0], 4);
+    EXPECT_EQ(b.aiVersetsLivre[18], 5);
+    EXPECT_EQ(b.aiVersetsLivre[64], 2);
+    EXPECT_EQ(b.aiVersetsLivre[1], 0);
+    EXPECT_EQ(b.ausChapitresLivre[0], 2);
+    EXPECT_EQ(b.ausChapitresLivre[18], 3);
+    EXPECT_EQ(b.ausChapitresLivre[64], 0);
+    EXPECT_EQ(b.iNombreChapitresLus(), 6);
+    EXPECT_EQ(b.aiPremierChapitre[0], 0);
+    EXPECT_EQ(b.aiPremierChapitre[18], 2);
+    EXPECT_EQ(b.aiPremierChapitre[64], 5);
+    EXPECT_EQ(b.aiPremierChapitre[1], POSITION_ABSENTE);
+    EXPECT_EQ(b.aiPremierVerset[0], 0);
+    EXPECT_EQ(b.aiPremierVerset[1], 3);
+    EXPECT_EQ(b.aiPremierVerset[4], 6);
+    EXPECT_EQ(b.aiPremierVerset[6], POSITION_ABSENTE);
+    // Psalm 3: its title at verse position 0, verse 1 at position 1.
+    EXPECT_EQ(sTexte(b, b.iPosition(18, 2, 0)), "Psaume de David.");
+    EXPECT_EQ(sTexte(b, b.iPosition(18, 2, 1)), "Ô Éternel, que mes ennemis sont nombreux!");
+    cReference *pTitre = b.pVerset(b.iPosition(18, 2, 0));
+    EXPECT_EQ(pTitre->iChapitre, 3);
+    EXPECT_EQ(pTitre->iVerset, 0);
+    EXPECT_EQ(sTexte(b, b.iPosition(0, 0, 0)), "Au commencement, Dieu créa les cieux et la terre.");
+    EXPECT_EQ(b.pszNomLivre(64), std::string("Jude"));
+    EXPECT_EQ(b.pszNomLivre(66), nullptr);
+}
+
+TEST(LaBible, PassagesValides) {
+    sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
+    cLaBible &b = *chargee.pBible;
+    struct sCas {
+        int16_t sLivre, sChapitre, sVerset;
+        int bValide;
+    } aCas[] = {
+        {0, 0, 0, 1},   {0, 0, 2, 1},   {0, 0, 3, 0},  // Genesis 1:4 does not exist (2:1 follows)
+        {0, 1, 0, 1},   {0, 2, 0, 0},   {0, -1, 0, 0}, {18, 2, 0, 1},  {18, 2, 2, 1},
+        {18, 2, 3, 0},  {64, 0, 1, 1},  {64, -1, 0, 1}, {64, 1, 0, 0}, {64, 0, 2, 0},
+        {1, 0, 0, 0},   {65, 0, 0, 0},  {66, 0, 0, 0}, {-1, 0, 0, 0},  {-32768, 0, 0, 0},
+        {0, 0, 32767, 0}, {0, 32767, 0, 0},
+    };
+    for (const sCas &cas : aCas)
+        EXPECT_EQ(b.bPassageValide(cas.sLivre, cas.sChapitre, cas.sVerset), cas.bValide)
+            << cas.sLivre << " " << cas.sChapitre << " " << cas.sVerset;
+}
+
+TEST(LaBible, NomsParDefautSansSectionDesNoms) {
+    cEcrivainBible e = PetiteBible();
+    e.bSectionNoms = 0;
+    sBibleChargee chargee = ChargeBible(e.sFichier());
+    cLaBible &b = *chargee.pBible;
+    ASSERT_EQ(b.bValide, 1);
+    EXPECT_STREQ(b.aszNomsLivres[0], "AT-Livre 1");
+    EXPECT_STREQ(b.aszNomsLivres[38], "AT-Livre 39");
+    EXPECT_STREQ(b.aszNomsLivres[39], "NT-Livre 1");
+    EXPECT_STREQ(b.aszNomsLivres[65], "NT-Livre 27");
+    EXPECT_STREQ(b.szNomPsaume, "AT-Livre 19");
+}
+
+TEST(LaBible, SectionDesNoms) {
+    const std::string sLongue(40, 'n');
+    struct sCas {
+        const char *pszNom;
+        std::string sContenu;  // content of the names section
+        int bValide;
+        tMessages messages;
+    } aCas[] = {
+        {"livre 18 sans -18", sOctets({1, 18, 7}) + "Psaumes", 1, {}},
+        {"nom long coupé", sOctets({1, 5, 40}) + sLongue, 1, {}},
+        {"aucune entrée", sOctets({0}), 1, {}},
+        {"livre 66", sOctets({1, 66, 1}) + "x", 0, {{"Numéro de livre au-delà de l'Apocalypse.", LECTURE}}},
+        {"livre -5", sOctets({1, 0xFB, 1}) + "x", 0,
+         {{"-5", "Numéro de livre négatif"}, {"Numéro de livre négatif invalide.", LECTURE}}},
+        {"numéro manquant", sOctets({2, 5, 1}) + "x", 0, {{"Impossible de lire le numéro d'un livre.", LECTURE}}},
+        {"nom coupé", sOctets({1, 5, 9}) + "abc", 0,
+         {{"3 9", "cLecteurChaines::iLitChaine lus, attendu"}, {"Impossible de lire le nom d'un livre.", LECTURE}}},
+        {"section vide", "", 0, {{"Impossible de commencer à lire la section des noms.", LECTURE}}},
+        {"octet en trop", sOctets({0, 0}), 0, {{"Erreur dans le CRC des noms.", LECTURE}}},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        cEcrivainBible e = PetiteBible();
+        e.bSectionNoms = 0;
+        e.Cartouche.ucDrapeaux = 3;
+        std::string sFichier = cEcrivainBible::sSection(e.sContenuCartouche(), 2) +
+                               cEcrivainBible::sSection(cas.sContenu, 2) +
+                               cEcrivainBible::sSection(e.sContenuTexte(), 4);
+        sBibleChargee chargee = ChargeBible(sFichier);
+        EXPECT_EQ(chargee.pBible->bValide, cas.bValide);
+        VerifieMessages(chargee, cas.messages);
+        if (cas.bValide) {
+            EXPECT_STREQ(chargee.pBible->szNomPsaume, chargee.pBible->aszNomsLivres[18]);
+        }
+    }
+    // A names section with a wrong CRC: the reader's two messages, then its own.
+    cEcrivainBible e = PetiteBible();
+    std::string sFichier = e.sFichier();
+    size_t uFinNoms = cEcrivainBible::sSection(e.sContenuCartouche(), 2).size() +
+                      cEcrivainBible::sSection(e.sContenuNoms(), 2).size();
+    sFichier[uFinNoms - 1] ^= 1;
+    sBibleChargee chargee = ChargeBible(sFichier);
+    EXPECT_EQ(chargee.pBible->bValide, 0);
+    ASSERT_EQ(chargee.aMessages.size(), 3u);
+    EXPECT_EQ(chargee.aMessages[0].sTitre, "CRCs différents");
+    EXPECT_EQ(chargee.aMessages[2].sTexte, "Erreur dans le CRC des noms.");
+}
+
+TEST(LaBible, LignesDuTexte) {
+    const std::string sLong(2051 - 4, 'a');
+    std::string s1190;
+    for (int i = 0; i < 1190; i++) s1190 += sOctets({i / 200, 1 + i % 200, 1}) + "v\n";
+    struct sCas {
+        const char *pszNom;
+        std::string sTexte;  // content of the text section
+        int bValide;
+        int32_t iVersets;
+        tMessages messages;
+    } aCas[] = {
+        {"sauts de ligne comme nombres", sOctets({10, 10, 10}) + "Texte\n", 1, 1, {}},
+        {"ligne de 2051 octets", sOctets({0, 1, 1}) + sLong + "\n", 1, 1, {}},
+        {"titre de psaume", sOctets({18, 3, 0}) + "Titre\n", 1, 1, {}},
+        {"titre hors des psaumes", sOctets({0, 1, 1}) + "a\n" + sOctets({19, 3, 0}) + "Titre\n", 0, 1,
+         {{"Titre de psaume présent hors des psaumes.", LECTURE}}},
+        {"livre 66", sOctets({66, 1, 1}) + "Texte\n", 0, 0,
+         {{"Numéro de livre au-delà de l'Apocalypse.", LECTURE}, {sOctets({66, 1, 1}) + "Texte", LECTURE}}},
+        {"1190 chapitres", s1190, 0, 1189,
+         {{"Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.", LECTURE}}},
+        // The reader reports an unended last line as the end of the section.
+        {"dernière ligne sans saut de ligne", sOctets({0, 1, 1}) + "a\n" + sOctets({0, 1, 2}) + "b", 1, 1, {}},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        cEcrivainBible e;
+        e.AjouteOctetsTexte(cas.sTexte);
+        sBibleChargee chargee = ChargeBible(e.sFichier());
+        EXPECT_EQ(chargee.pBible->bValide, cas.bValide);
+        EXPECT_EQ(chargee.pBible->iNombre(), cas.iVersets);
+        VerifieMessages(chargee, cas.messages);
+    }
+    cEcrivainBible e;
+    e.AjouteOctetsTexte(sOctets({10, 10, 10}) + "Texte\n");
+    sBibleChargee chargee = ChargeBible(e.sFichier());
+    cReference *p = chargee.pBible->pVerset(0);
+    EXPECT_EQ(p->iLivre, 10);
+    EXPECT_EQ(p->iChapitre, 10);
+    EXPECT_EQ(p->iVerset, 10);
+    EXPECT_EQ(sTexte(*chargee.pBible, 0), "Texte");
+}
+
+TEST(LaBible, LigneTropLongue) {
+    cEcrivainBible e;
+    e.AjouteOctetsTexte(sOctets({0, 1, 1}) + std::string(2048, 'a') + "\n");
+    sBibleChargee chargee = ChargeBible(e.sFichier());
+    EXPECT_EQ(chargee.pBible->bValide, 0);
+    EXPECT_EQ(chargee.pBible->iNombre(), 0);
+    ASSERT_EQ(chargee.aMessages.size(), 4u);
+    EXPECT_EQ(chargee.aMessages[0].sTitre, "Verset trop long");
+    EXPECT_EQ(chargee.aMessages[1].sTexte, "2052 2051");
+    EXPECT_EQ(chargee.aMessages[2].sTexte, "Contacter Tessaradon");
+    EXPECT_EQ(chargee.aMessages[3].sTexte, "Un verset est trop long.");
+    EXPECT_EQ(chargee.aMessages[3].sTitre, LECTURE);
+}
+
+TEST(LaBible, FichiersRefuses) {
+    cEcrivainBible e = PetiteBible();
+    const std::string sBonne = e.sFichier();
+    const std::string sEntete = cEcrivainBible::sSection(e.sContenuCartouche(), 2) +
+                                cEcrivainBible::sSection(e.sContenuNoms(), 2);
+    std::string sCRCFaux = sBonne;
+    sCRCFaux.back() ^= 0x40;
+    struct sCas {
+        const char *pszNom;
+        std::string sOctets;
+        tMessages messages;  // texts only checked when given; CRC texts depend on the bytes
+        size_t uNombre;
+    } aCas[] = {
+        {"onze octets", sBonne.substr(0, 11), {{"Le fichier est trop court.", LECTURE}}, 1},
+        {"ancien format", sOctets({0, 1, 1}) + "Au commencement, Dieu créa",
+         {{std::string("Le fichier-Bible est dans un format trop vieux.\nLa dernière version de ce fichier est "
+                       "disponible sur ") + KVX_SITE_EDITEUR,
+           LECTURE}},
+         1},
+        {"sans section de texte", sEntete, {{"4", "Erreur ouverture fichier Bible."}}, 1},
+        {"section de texte de 7 octets", sEntete + sOctets({7, 0, 0, 0}), {{"6", "Erreur ouverture fichier Bible."}}, 1},
+        {"CRC du texte faux", sCRCFaux, {}, 4},
+        {"CRC du texte absent", sBonne.substr(0, sBonne.size() - 4),
+         {{"CRC non présent ou invalide.", LECTURE}, {FIN, LECTURE}}, 2},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleChargee chargee = ChargeBible(cas.sOctets);
+        EXPECT_EQ(chargee.pBible->bValide, 0);
+        if (!cas.messages.empty())
+            VerifieMessages(chargee, cas.messages);
+        else
+            EXPECT_EQ(chargee.aMessages.size(), cas.uNombre);
+    }
+    // The wrong CRC of the text: the reader's two messages, then the Bible's two.
+    sBibleChargee chargee = ChargeBible(sCRCFaux);
+    ASSERT_EQ(chargee.aMessages.size(), 4u);
+    EXPECT_EQ(chargee.aMessages[0].sTitre, "CRCs différents");
+    EXPECT_EQ(chargee.aMessages[1].sTitre, "CRC calculé");
+    EXPECT_EQ(chargee.aMessages[2].sTexte, "CRC non présent ou invalide.");
+    EXPECT_EQ(chargee.aMessages[3].sTexte, FIN);
+
+    // A missing file.
+    cEnregistreurMessages messages;
+    cLaBible absente("absente-de-partout.kvx");
+    EXPECT_EQ(absente.bValide, 0);
+    ASSERT_EQ(messages.aMessages.size(), 1u);
+    EXPECT_EQ(messages.aMessages[0].sTexte, "Cette Bible est introuvable.");
+    EXPECT_EQ(messages.aMessages[0].sTitre, "absente-de-partout.kvx");
+}
+
+TEST(LaBible, FichiersAbimesDonnentUneBibleInvalide) {
+    const std::string sBonne = PetiteBible().sFichier();
+    // Every truncation point, and one flipped bit in every byte: each byte
+    // belongs to a section and is covered by its CRC.
+    std::vector<std::string> aFichiers;
+    for (size_t n = 0; n < sBonne.size(); n++) aFichiers.push_back(sBonne.substr(0, n));
+    for (size_t i = 0; i < sBonne.size(); i++) {
+        std::string s = sBonne;
+        s[i] = static_cast<char>(s[i] ^ (1 << (i % 8)));
+        aFichiers.push_back(s);
+    }
+    for (size_t i = 0; i < aFichiers.size(); i++) {
+        sBibleChargee chargee = ChargeBible(aFichiers[i]);
+        ASSERT_EQ(chargee.pBible->bValide, 0) << i;
+        ASSERT_FALSE(chargee.aMessages.empty()) << i;
+    }
+}
+
+TEST(LaBible, Commande1603DecocheTout) {
+    sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
+    cLaBible &b = *chargee.pBible;
+    b.pVerset(0)->bCoche = 1;
+    b.pVerset(10)->bCoche = 1;
+    sRectangle rectangle = {0, 0, 500, 400};
+    EXPECT_EQ(b.bTraiteCommande(1603, 0, 0, &rectangle), 1);
+    for (int32_t i = 0; i < b.iNombre(); i++) EXPECT_EQ(b.pVerset(i)->bCoche, 0);
+    EXPECT_EQ(rectangle.iDroite, 19);
+    EXPECT_EQ(rectangle.iBas, 400);
+    EXPECT_EQ(b.bTraiteCommande(1602, 0, 0, &rectangle), 0);
+}
