@@ -8,11 +8,12 @@
 #include "foundation/listeobjets.h"
 #include "foundation/proprieteschaine.h"
 #include "foundation/systeme.h"
+#include "settings/ihmlangue.h"
 
 namespace {
 
 // Label of a psalm title in a reference.
-const char *pszLibelleSousTitre() { return "sous-titre"; }
+const char *pszLibelleSousTitre() { return IHMLangue().LibelleDefaut(5032, "sous-titre"); }
 
 const int32_t LIVRE_PSAUMES = 18;
 

@@ -13,6 +13,8 @@
 #include "foundation/dessin.h"
 #include "foundation/proprieteschaine.h"
 #include "foundation/tablescaracteres.h"
+#include "settings/dossiertemporaire.h"
+#include "settings/ihmlangue.h"
 #include "support/enregistreur.h"
 
 namespace {
@@ -135,6 +137,19 @@ TEST(Reference, TexteDeLaReference) {
     cReference verset(18, 119, 176, "");
     char szCourt[8];
     EXPECT_STREQ(verset.pszTexteReference(noms, szCourt, sizeof szCourt), "Psaume ");
+}
+
+TEST(Reference, LeLibelleDuSousTitreVientDeLaLangueEtEstCoupe) {
+    cDossierTemporaire dossier;
+    std::string sLong(60, 'x');
+    dossier.Ecrit("essai.lng", "[Tessaradon Dididororuv]\r\n5032=" + sLong + "\r\n");
+    IHMLangue().ChargeFichier(dossier.Chemin("essai.lng").c_str());
+    cNomsEssai noms;
+    cReference titre(18, 3, 0, "");
+    char szTexte[128];
+    titre.pszTexteReference(noms, szTexte, sizeof szTexte);
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    EXPECT_EQ(std::string(szTexte), "Psaume 3:(" + std::string(51, 'x') + ")");
 }
 
 TEST(Reference, LeSecondTexteEstSansPonctuation) {
