@@ -72,7 +72,9 @@ TEST_F(TablesConstruites, PliagesEtAffichage) {
     for (auto c : cas) EXPECT_EQ(sPlie(c.pszSource, c.iMode), c.pszAttendu) << c.pszSource << " mode " << c.iMode;
     EXPECT_EQ(aucAffichage[0xA0], 0x20);
     for (int c = 0; c < 256; c++) {
-        if (c != 0xA0) EXPECT_EQ(aucAffichage[c], c);
+        if (c != 0xA0) {
+            EXPECT_EQ(aucAffichage[c], c);
+        }
     }
 }
 
