@@ -4,6 +4,7 @@
 
 #include "bible/libellesbible.h"
 #include "foundation/systeme.h"
+#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ cCartoucheBible::cCartoucheBible(const char *pszNomFichier, FILE *pFichierLu, in
     if (*piErreur != 0) {
         char szTexte[24];
         std::snprintf(szTexte, sizeof szTexte, "%li", static_cast<long>(*piErreur));
-        iBoiteMessage(szTexte, pszLibelleBible(5200, "ERREUR LECTURE BIBLE - ouverture cartouche"));
+        iBoiteMessage(szTexte, IHMLangue().LibelleDefaut(5200, "ERREUR LECTURE BIBLE - ouverture cartouche"));
         return;
     }
     *piErreur = iLitChamps();
@@ -131,8 +132,8 @@ void cCartoucheBible::Refuse(int32_t iCode) {
         if (refus.iCode != iCode) continue;
         char szTitre[2400];
         std::snprintf(szTitre, sizeof szTitre, "%s: %s",
-                      pszLibelleBible(5100, "ERREUR dans la lecture de la Bible"), pszNom ? pszNom : "");
-        const char *pszTexte = pszLibelleBible(refus.iLibelle, refus.pszDefaut);
+                      IHMLangue().LibelleDefaut(5100, "ERREUR dans la lecture de la Bible"), pszNom ? pszNom : "");
+        const char *pszTexte = IHMLangue().LibelleDefaut(refus.iLibelle, refus.pszDefaut);
         if (iCode == 8) {
             // The publisher's address follows the text, in every language.
             char szTexte[2200];

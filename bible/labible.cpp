@@ -6,6 +6,8 @@
 #include "bible/libellesbible.h"
 #include "display/reference.h"
 #include "foundation/systeme.h"
+#include "settings/formatlibelle.h"
+#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -15,13 +17,6 @@ const int32_t NUMERO_NOM_PSAUME = -18;
 
 void Copie(char *pszDestination, const char *pszSource) {
     std::snprintf(pszDestination, TAILLE_NOM_LIVRE, "%s", pszSource);
-}
-
-// Message of Bible reading whose text ends with the publisher's address.
-void MessageAvecSite(int32_t iTexte, const char *pszDefaut) {
-    char szTexte[2200];
-    std::snprintf(szTexte, sizeof szTexte, "%s%s", pszLibelleBible(iTexte, pszDefaut), KVX_SITE_EDITEUR);
-    iBoiteMessage(szTexte, pszLibelleBible(5150, "ERREUR LECTURE BIBLE"));
 }
 
 }  // namespace
@@ -44,13 +39,13 @@ const char *cLaBible::pszNomLivre(int32_t iLivre) {
 
 void cLaBible::Charge(const char *pszFichier) {
     for (int32_t i = 1; i <= NOMBRE_LIVRES_AT; i++)
-        FormateLibelleBible(aszNomsLivres[i - 1], TAILLE_NOM_LIVRE, 5030, "AT-Livre %d", i);
+        iFormateLibelle(aszNomsLivres[i - 1], TAILLE_NOM_LIVRE, 5030, "AT-Livre %d", i);
     for (int32_t i = 1; i <= NOMBRE_LIVRES_NT; i++)
-        FormateLibelleBible(aszNomsLivres[NOMBRE_LIVRES_AT - 1 + i], TAILLE_NOM_LIVRE, 5031, "NT-Livre %d", i);
+        iFormateLibelle(aszNomsLivres[NOMBRE_LIVRES_AT - 1 + i], TAILLE_NOM_LIVRE, 5031, "NT-Livre %d", i);
 
     FILE *pFichier = pszFichier ? std::fopen(pszFichier, "rb") : nullptr;
     if (!pFichier) {
-        iBoiteMessage(pszLibelleBible(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
+        iBoiteMessage(IHMLangue().LibelleDefaut(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
         bValide = 0;
         return;
     }
@@ -61,7 +56,7 @@ void cLaBible::Charge(const char *pszFichier) {
         MessageLectureBible(5151, "Le fichier est trop court.");
         bValide = 0;
     } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
-        MessageAvecSite(5152,
+        MessageLectureBibleAvecSite(5152,
                         "Le fichier-Bible est dans un format trop vieux.\n"
                         "La dernière version de ce fichier est disponible sur ");
         bValide = 0;
@@ -134,7 +129,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
     if (iErreur != 0) {
         char szCode[24];
         std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
-        iBoiteMessage(szCode, pszLibelleBible(5102, "Erreur ouverture fichier Bible."));
+        iBoiteMessage(szCode, IHMLangue().LibelleDefaut(5102, "Erreur ouverture fichier Bible."));
         bValide = 0;
         return 1;
     }
@@ -156,7 +151,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         int32_t iVerset = static_cast<unsigned char>(acLigne[2]);
         if (iLivre >= NOMBRE_LIVRES) {
             MessageLectureBible(5401, "Numéro de livre au-delà de l'Apocalypse.");
-            iBoiteMessage(acLigne, pszLibelleBible(5150, "ERREUR LECTURE BIBLE"));
+            iBoiteMessage(acLigne, pszTitreLectureBible());
             bValide = 0;
             return 1;
         }
@@ -189,7 +184,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
             bValide = 0;
             char szNombre[24];
             std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-            iBoiteMessage(szNombre, pszLibelleBible(5403, "Nombre maximum de versets chargés"));
+            iBoiteMessage(szNombre, IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
         }
     }
     if (lecteur.iVerifieCRC(&iErreur)) {
@@ -197,7 +192,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         bValide = 0;
     }
     if (!bValide)
-        MessageAvecSite(5500,
+        MessageLectureBibleAvecSite(5500,
                         "Le texte de la Bible est erroné, ou trop vieux.\nLa concordance ne peut donc démarrer.\n"
                         "Mettez à jour le texte, puis relancez la concordance.\n\nVous pouvez la télécharger sur\n");
     return bValide ? 0 : 1;

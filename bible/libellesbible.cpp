@@ -3,15 +3,17 @@
 #include <cstdio>
 
 #include "foundation/systeme.h"
+#include "settings/ihmlangue.h"
 
-const char *pszLibelleBible(int32_t, const char *pszDefaut) { return pszDefaut; }
-
-void FormateLibelleBible(char *pszTexte, size_t uTaille, int32_t iNumero, const char *pszDefaut, long iValeur) {
-    if (uTaille == 0) return;
-    const char *pszFormat = pszLibelleBible(iNumero, pszDefaut);
-    std::snprintf(pszTexte, uTaille, pszFormat, static_cast<int>(iValeur));
-}
+const char *pszTitreLectureBible() { return IHMLangue().LibelleDefaut(5150, "ERREUR LECTURE BIBLE"); }
 
 void MessageLectureBible(int32_t iTexte, const char *pszDefaut) {
-    iBoiteMessage(pszLibelleBible(iTexte, pszDefaut), pszLibelleBible(5150, "ERREUR LECTURE BIBLE"));
+    iBoiteMessage(IHMLangue().LibelleDefaut(iTexte, pszDefaut), pszTitreLectureBible());
+}
+
+void MessageLectureBibleAvecSite(int32_t iTexte, const char *pszDefaut) {
+    // A label holds at most 2048 bytes; the address is short.
+    char szTexte[2200];
+    std::snprintf(szTexte, sizeof szTexte, "%s%s", IHMLangue().LibelleDefaut(iTexte, pszDefaut), KVX_SITE_EDITEUR);
+    iBoiteMessage(szTexte, pszTitreLectureBible());
 }

@@ -66,6 +66,8 @@ public:
     int bToutNulCertain(const char *pszPlie, size_t uLongueur);
     // True when the pattern holds an except keyword.
     int bASauf();
+    // The logic of the class: all keywords (1) or at least one (0).
+    int bLogiqueToutes() const { return bLogiqueET; }
 
     char *pszExpression;
     int32_t iModePliage;

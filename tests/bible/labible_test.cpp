@@ -8,6 +8,7 @@
 #include "bible/petitebible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -294,4 +295,20 @@ TEST(LaBible, Commande1603DecocheTout) {
     EXPECT_EQ(rectangle.iDroite, 19);
     EXPECT_EQ(rectangle.iBas, 400);
     EXPECT_EQ(b.bTraiteCommande(1602, 0, 0, &rectangle), 0);
+}
+
+TEST(LaBible, LibellesDeLaLangue) {
+    // A label used as a format is used only when its conversions match the default.
+    IHMLangue().AjouteLibelle(new cIHMLibelle(5030, "%s%n"));
+    IHMLangue().AjouteLibelle(new cIHMLibelle(5031, "Livre NT n°%d"));
+    IHMLangue().AjouteLibelle(new cIHMLibelle(5151, "File too short."));
+    IHMLangue().AjouteLibelle(new cIHMLibelle(5150, "BIBLE ERROR"));
+    cEcrivainBible e = PetiteBible();
+    e.bSectionNoms = 0;
+    sBibleChargee chargee = ChargeBible(e.sFichier());
+    sBibleChargee courte = ChargeBible("0123456789A");
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    EXPECT_STREQ(chargee.pBible->aszNomsLivres[0], "AT-Livre 1");
+    EXPECT_STREQ(chargee.pBible->aszNomsLivres[65], "Livre NT n°27");
+    VerifieMessages(courte, {{"File too short.", "BIBLE ERROR"}});
 }

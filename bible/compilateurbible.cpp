@@ -1,0 +1,116 @@
+#include "bible/compilateurbible.h"
+
+#include "bible/conversioncp1252.h"
+#include "bible/livresbible.h"
+
+namespace {
+
+const int NOMBRE_CHAPITRES_MAX = 1189;
+
+std::string sReference(const sVersetSource &v) {
+    return std::string(pszCodeLivre(v.iLivre)) + " " + std::to_string(v.iChapitre) + ":" + std::to_string(v.iVerset);
+}
+
+// A header text converted and checked against its room.
+bool bTexteEnTete(cConversionCP1252 &conversion, const std::string &sUTF8, size_t uMax, const char *pszChamp,
+                  std::string &sSortie, std::vector<std::string> &asErreurs) {
+    sSortie = conversion.sVersCP1252(sUTF8);
+    if (sSortie.size() <= uMax) return true;
+    asErreurs.push_back(std::string(pszChamp) + " trop long : " + std::to_string(sSortie.size()) + " octets, au plus " +
+                        std::to_string(uMax));
+    return false;
+}
+
+bool bDansPlage(const int *ai, int iMax) {
+    for (int i = 0; i < 3; i++)
+        if (ai[i] < 0 || ai[i] > iMax) return false;
+    return true;
+}
+
+}  // namespace
+
+int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options, cEcrivainBible &ecrivain,
+                  std::vector<std::string> &asErreurs, std::vector<std::string> &asAvertissements) {
+    size_t uErreurs = asErreurs.size();
+    cConversionCP1252 conversion;
+    sCartoucheEcrit &c = ecrivain.Cartouche;
+    bTexteEnTete(conversion, options.sLangue, 35, "Nom de langue", c.sLangue, asErreurs);
+    bTexteEnTete(conversion, options.sInformations, 250, "Informations particulières", c.sInformations, asErreurs);
+    bTexteEnTete(conversion, options.sAuteur, 80, "Auteur", c.sAuteur, asErreurs);
+    if (!bDansPlage(options.aiVersionRequise, 9) || options.aiVersionRequise[0] > 9)
+        asErreurs.push_back("Version requise invalide : chaque nombre va de 0 à 9");
+    if (options.aiVersionBible[0] < 0 || options.aiVersionBible[0] > 255 || options.aiVersionBible[1] < 0 ||
+        options.aiVersionBible[1] > 255 || options.aiVersionBible[2] < 0 || options.aiVersionBible[2] > 65535)
+        asErreurs.push_back("Version de la Bible invalide : 0-255.0-255.0-65535");
+    for (int i = 0; i < 3; i++) c.aucVersionRequise[i] = static_cast<unsigned char>(options.aiVersionRequise[i]);
+    c.ucVersionMajeure = static_cast<unsigned char>(options.aiVersionBible[0]);
+    c.ucVersionMineure = static_cast<unsigned char>(options.aiVersionBible[1]);
+    c.usVersionSecondaire = static_cast<uint16_t>(options.aiVersionBible[2]);
+    c.ucJour = static_cast<unsigned char>(options.iJour);
+    c.ucMois = static_cast<unsigned char>(options.iMois);
+    c.usAnnee = static_cast<uint16_t>(options.iAnnee);
+    c.ucHeure = static_cast<unsigned char>(options.iHeure);
+    c.ucMinute = static_cast<unsigned char>(options.iMinute);
+    c.ucSeconde = static_cast<unsigned char>(options.iSeconde);
+
+    ecrivain.bSectionNoms = options.bSectionNoms;
+    ecrivain.aNoms.clear();
+    if (options.bSectionNoms) {
+        for (int i = 0; i < 66; i++) {
+            if (source.asNomsLivres[i].empty()) continue;
+            std::string sNom = conversion.sVersCP1252(source.asNomsLivres[i]);
+            if (sNom.size() > 35) {
+                asAvertissements.push_back("Nom du livre " + std::string(pszCodeLivre(i)) + " coupé à 35 octets");
+                sNom.resize(35);
+            }
+            ecrivain.aNoms.emplace_back(i, sNom);
+        }
+        std::string sPsaume = options.sNomPsaume;
+        if (sPsaume.empty()) {
+            sPsaume = source.asNomsLivres[18];
+            if (!sPsaume.empty() && (sPsaume.back() == 's' || sPsaume.back() == 'S')) sPsaume.pop_back();
+        }
+        if (!sPsaume.empty()) {
+            std::string sNom = conversion.sVersCP1252(sPsaume);
+            if (sNom.size() > 35) sNom.resize(35);
+            ecrivain.aNoms.emplace_back(-18, sNom);
+        }
+    }
+
+    int iLivrePrecedent = -1, iChapitrePrecedent = -1, iChapitres = 0;
+    for (const sVersetSource &v : source.aVersets) {
+        if (v.iLivre != iLivrePrecedent || v.iChapitre != iChapitrePrecedent) {
+            iChapitres++;
+            iLivrePrecedent = v.iLivre;
+            iChapitrePrecedent = v.iChapitre;
+        }
+        if (v.iVerset == 0 && v.iLivre != 18) {
+            asErreurs.push_back("Verset 0 hors des psaumes : " + sReference(v));
+            continue;
+        }
+        switch (ecrivain.iAjouteVerset(v.iLivre, v.iChapitre, v.iVerset, conversion.sVersCP1252(v.sTexte))) {
+        case VERSET_TROP_LONG:
+            asErreurs.push_back("Verset trop long (plus de 2047 octets) : " + sReference(v));
+            break;
+        case VERSET_NUMERO_INVALIDE:
+            asErreurs.push_back("Numéro hors du format (livre 0-65, chapitre et verset 0-255) : " + sReference(v));
+            break;
+        case VERSET_SAUT_DE_LIGNE:
+            asErreurs.push_back("Saut de ligne dans le texte : " + sReference(v));
+            break;
+        default:
+            break;
+        }
+    }
+    if (iChapitres > NOMBRE_CHAPITRES_MAX)
+        asErreurs.push_back("Trop de chapitres : " + std::to_string(iChapitres) + ", au plus 1189");
+    if (source.aVersets.empty()) asErreurs.push_back("Aucun verset dans la source");
+
+    for (const auto &livre : source.aLivresIgnores)
+        asAvertissements.push_back("Livre hors des 66 ignoré : " + livre.first + " (" + std::to_string(livre.second) +
+                                   " versets)");
+    for (const std::string &s : source.asRemarques) asAvertissements.push_back(s);
+    std::string sRapport = conversion.sRapport();
+    if (!sRapport.empty()) asAvertissements.push_back(sRapport);
+    return asErreurs.size() > uErreurs ? 1 : 0;
+}

@@ -1,0 +1,11 @@
+// The 66 books in their canonical order (0 Genesis to 65 Revelation), found by
+// their USFM code or by the English name under which SWORD exports them.
+#pragma once
+#include <string>
+
+// Book 0 to 65; -1 for a code of another book (introductions, deuterocanonical
+// books, anything else).
+int iLivreUSFM(const std::string &sCode);
+int iLivreSWORD(const std::string &sNom);
+// USFM code of a book 0 to 65 ("GEN"), empty outside.
+const char *pszCodeLivre(int iLivre);

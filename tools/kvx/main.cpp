@@ -1,0 +1,286 @@
+// kvx: the Bible compiler. Builds Bible files (.kvx) from USFM books or from a
+// SWORD module, and shows, checks or lists the content of a Bible file.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bible/compilateurbible.h"
+#include "bible/conversioncp1252.h"
+#include "bible/labible.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/systeme.h"
+#include "settings/remplacefichier.h"
+
+namespace {
+
+// Every text of the program is Windows-1252; the console gets UTF-8.
+void Ecrit(FILE *pSortie, const std::string &sTexte) {
+    std::string s = cConversionCP1252::sVersUTF8(sTexte);
+    std::fwrite(s.data(), 1, s.size(), pSortie);
+}
+
+const char *const pszAide =
+    "kvx - compilateur de Bibles de la Dididororuv Tessaradon\n"
+    "\n"
+    "Usage :\n"
+    "  kvx usfm DOSSIER -o FICHIER.kvx [options d'en-tête]\n"
+    "      Compile les livres USFM (*.sfm, *.usfm) d'un dossier.\n"
+    "  kvx sword MODULE -o FICHIER.kvx [options d'en-tête]\n"
+    "      Compile un module SWORD exporté par mod2imp (MODULE est le nom du\n"
+    "      module, ou un fichier déjà exporté par mod2imp).\n"
+    "  kvx info FICHIER.kvx      En-tête, nombres de livres, chapitres et versets.\n"
+    "  kvx verifie FICHIER.kvx   Code 0 si la concordance chargerait ce fichier,\n"
+    "                            1 sinon, avec les raisons.\n"
+    "  kvx texte FICHIER.kvx     Chaque verset : livre (0-65), chapitre, verset\n"
+    "                            et texte, séparés par des tabulations, en UTF-8.\n"
+    "\n"
+    "Options d'en-tête :\n"
+    "  --langue TEXTE            Nom affiché dans le menu Bibles (35 octets au plus),\n"
+    "                            par exemple \"Français (Segond 1910)\".\n"
+    "  --informations TEXTE      Informations particulières : source, licence\n"
+    "                            (250 octets au plus).\n"
+    "  --auteur TEXTE            Auteur (80 octets au plus).\n"
+    "  --version-bible A.B.C     Version de cette Bible (défaut 1.0.0).\n"
+    "  --version-requise A.B.C   Version minimale de la concordance (défaut 5.0.0).\n"
+    "  --date JJ/MM/AAAA         Date de génération (défaut : aujourd'hui, ou\n"
+    "                            SOURCE_DATE_EPOCH quand cette variable existe).\n"
+    "  --heure HH:MM:SS          Heure de génération (même défaut).\n"
+    "  --nom-psaume TEXTE        Nom d'un psaume seul (défaut : le nom du livre\n"
+    "                            des Psaumes sans son « s » final).\n"
+    "  --sans-noms               N'écrit pas la section des noms des livres.\n"
+    "\n"
+    "Le texte est converti de UTF-8 en Windows-1252 : apostrophes et guillemets\n"
+    "typographiques deviennent ' et \", les caractères hors de la page de code\n"
+    "sont remplacés par « ? » et signalés. Le fichier est écrit à côté sous un\n"
+    "nom temporaire, puis renommé.\n";
+
+int Usage() {
+    Ecrit(stderr, "Usage : kvx usfm|sword|info|verifie|texte ... (kvx --help pour l'aide)\n");
+    return 2;
+}
+
+bool bTroisNombres(const char *psz, char cSeparateur, int *ai) {
+    char *pszFin = nullptr;
+    for (int i = 0; i < 3; i++) {
+        ai[i] = static_cast<int>(std::strtol(psz, &pszFin, 10));
+        if (pszFin == psz) return false;
+        if (i < 2) {
+            if (*pszFin != cSeparateur) return false;
+            psz = pszFin + 1;
+        }
+    }
+    return *pszFin == 0;
+}
+
+// Header texts from the command line: UTF-8, except in a Windows console
+// where they come in the ANSI code page.
+std::string sArgumentUTF8(const char *psz) {
+#ifdef _WIN32
+    return cConversionCP1252::sVersUTF8(psz);
+#else
+    return psz;
+#endif
+}
+
+int iCompile(bool bUSFM, int argc, char **argv) {
+    if (argc < 3) return Usage();
+    std::string sSource = argv[2];
+    std::string sSortie;
+    sOptionsCompilation options;
+    bool bDate = false, bHeure = false;
+    for (int i = 3; i < argc; i++) {
+        std::string sOption = argv[i];
+        bool bSansValeur = sOption == "--sans-noms";
+        if (bSansValeur) {
+            options.bSectionNoms = false;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage();
+        const char *pszValeur = argv[++i];
+        if (sOption == "-o")
+            sSortie = pszValeur;
+        else if (sOption == "--langue")
+            options.sLangue = sArgumentUTF8(pszValeur);
+        else if (sOption == "--informations")
+            options.sInformations = sArgumentUTF8(pszValeur);
+        else if (sOption == "--auteur")
+            options.sAuteur = sArgumentUTF8(pszValeur);
+        else if (sOption == "--nom-psaume")
+            options.sNomPsaume = sArgumentUTF8(pszValeur);
+        else if (sOption == "--version-bible" && bTroisNombres(pszValeur, '.', options.aiVersionBible))
+            continue;
+        else if (sOption == "--version-requise" && bTroisNombres(pszValeur, '.', options.aiVersionRequise))
+            continue;
+        else if (sOption == "--date") {
+            int ai[3];
+            if (!bTroisNombres(pszValeur, '/', ai)) return Usage();
+            options.iJour = ai[0], options.iMois = ai[1], options.iAnnee = ai[2];
+            bDate = true;
+        } else if (sOption == "--heure") {
+            int ai[3];
+            if (!bTroisNombres(pszValeur, ':', ai)) return Usage();
+            options.iHeure = ai[0], options.iMinute = ai[1], options.iSeconde = ai[2];
+            bHeure = true;
+        } else {
+            Ecrit(stderr, "Option inconnue ou valeur invalide : " + sOption + "\n");
+            return 2;
+        }
+    }
+    if (sSortie.empty()) return Usage();
+    if (!bDate || !bHeure) {
+        const char *pszEpoque = std::getenv("SOURCE_DATE_EPOCH");
+        std::time_t t = pszEpoque ? static_cast<std::time_t>(std::strtoll(pszEpoque, nullptr, 10)) : std::time(nullptr);
+        std::tm *pTemps = pszEpoque ? std::gmtime(&t) : std::localtime(&t);
+        if (pTemps && !bDate) options.iJour = pTemps->tm_mday, options.iMois = pTemps->tm_mon + 1, options.iAnnee = pTemps->tm_year + 1900;
+        if (pTemps && !bHeure) options.iHeure = pTemps->tm_hour, options.iMinute = pTemps->tm_min, options.iSeconde = pTemps->tm_sec;
+    }
+
+    sBibleSource source;
+    if (bUSFM) {
+        std::string sErreur;
+        if (iLitDossierUSFM(sSource, source, sErreur)) {
+            Ecrit(stderr, "kvx : " + sErreur + "\n");
+            return 1;
+        }
+    } else {
+        std::string sExport;
+        std::ifstream fichier(sSource, std::ios::binary);
+        if (fichier) {
+            sExport.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+        } else {
+            std::string sCommande = "mod2imp '" + sSource + "'";
+            if (sSource.find('\'') != std::string::npos) return Usage();
+            FILE *pTube = popen(sCommande.c_str(), "r");
+            if (!pTube) {
+                Ecrit(stderr, "kvx : impossible de lancer mod2imp\n");
+                return 1;
+            }
+            char acTampon[1 << 16];
+            size_t n;
+            while ((n = std::fread(acTampon, 1, sizeof acTampon, pTube)) > 0) sExport.append(acTampon, n);
+            if (pclose(pTube) != 0 || sExport.empty()) {
+                Ecrit(stderr, "kvx : mod2imp n'a pas exporté le module " + sSource + "\n");
+                return 1;
+            }
+        }
+        LitExportSWORD(sExport, source);
+    }
+
+    cEcrivainBible ecrivain;
+    std::vector<std::string> asErreurs, asAvertissements;
+    int iResultat = iCompileBible(source, options, ecrivain, asErreurs, asAvertissements);
+    for (const std::string &s : asAvertissements) Ecrit(stderr, "avertissement : " + s + "\n");
+    for (const std::string &s : asErreurs) Ecrit(stderr, "erreur : " + s + "\n");
+    if (iResultat != 0) return 1;
+
+    std::string sOctets = ecrivain.sFichier();
+    std::string sTemporaire = sSortie + ".tmp";
+    FILE *pFichier = std::fopen(sTemporaire.c_str(), "wb");
+    bool bEcrit = pFichier && std::fwrite(sOctets.data(), 1, sOctets.size(), pFichier) == sOctets.size();
+    if (pFichier && std::fclose(pFichier) != 0) bEcrit = false;
+    if (!bEcrit || iRemplaceFichier(sTemporaire.c_str(), sSortie.c_str()) != 0) {
+        std::remove(sTemporaire.c_str());
+        Ecrit(stderr, "kvx : impossible d'écrire " + sSortie + "\n");
+        return 1;
+    }
+    int iLivres = 0;
+    for (size_t i = 0; i < source.aVersets.size(); i++)
+        if (i == 0 || source.aVersets[i].iLivre != source.aVersets[i - 1].iLivre) iLivres++;
+    Ecrit(stdout, sSortie + " : " + std::to_string(iLivres) + " livres, " + std::to_string(ecrivain.iNombreVersets()) +
+                      " versets, " + std::to_string(sOctets.size()) + " octets\n");
+    return 0;
+}
+
+// Services of the inspection commands: messages collected, not shown.
+class cServicesRecueil : public cServicesSysteme {
+public:
+    int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
+        asMessages.push_back(std::string(pszTitre ? pszTitre : "") + " : " + (pszTexte ? pszTexte : ""));
+        return REPONSE_OK;
+    }
+    void Bip(unsigned) override {}
+    void TexteErreurSysteme(unsigned long, char *pszTexte, size_t uTaille) override {
+        if (uTaille) pszTexte[0] = 0;
+    }
+    const char *pszVersionProgramme() override { return pPrecedents->pszVersionProgramme(); }
+    const char *pszNomProduit() override { return pPrecedents->pszNomProduit(); }
+
+    cServicesSysteme *pPrecedents = nullptr;
+    std::vector<std::string> asMessages;
+};
+
+std::unique_ptr<cLaBible> pCharge(const char *pszFichier, cServicesRecueil &recueil) {
+    recueil.pPrecedents = pInstalleServicesSysteme(&recueil);
+    std::unique_ptr<cLaBible> pBible(new cLaBible(pszFichier));
+    pInstalleServicesSysteme(recueil.pPrecedents);
+    return pBible;
+}
+
+int iInspecte(const std::string &sCommande, const char *pszFichier) {
+    cServicesRecueil recueil;
+    std::unique_ptr<cLaBible> pBible = pCharge(pszFichier, recueil);
+    for (const std::string &s : recueil.asMessages) Ecrit(stderr, s + "\n");
+    if (!pBible->bValide) {
+        Ecrit(stderr, std::string(pszFichier) + " : la concordance refuserait ce fichier\n");
+        return 1;
+    }
+    cLaBible &b = *pBible;
+    if (sCommande == "verifie") {
+        Ecrit(stdout, std::string(pszFichier) + " : valide, " + std::to_string(b.iNombre()) + " versets\n");
+        return 0;
+    }
+    if (sCommande == "texte") {
+        for (int32_t i = 0; i < b.iNombre(); i++) {
+            cReference *p = b.pVerset(i);
+            Ecrit(stdout, std::to_string(p->iLivre) + "\t" + std::to_string(p->iChapitre) + "\t" +
+                              std::to_string(p->iVerset) + "\t" + p->pTexte->pszTexte() + "\n");
+        }
+        return 0;
+    }
+    cCartoucheBible &c = *b.pCartouche;
+    char szLigne[1024];
+    std::snprintf(szLigne, sizeof szLigne,
+                  "Langue : %s\nInformations : %s\nAuteur : %s\nVersion de la Bible : %u.%u.%u\n"
+                  "Version requise : %s\nVersion du cartouche : %u.%u\nDate : %02u/%02u/%04u %02u:%02u:%02u\n"
+                  "Section des noms : %s\n",
+                  c.szLangue, c.szInformations, c.szAuteur, c.ucVersionMajeure, c.ucVersionMineure,
+                  c.usVersionSecondaire, c.szVersionRequise, c.abVersionCartouche[0], c.abVersionCartouche[1],
+                  c.ucJour, c.ucMois, c.usAnnee, c.ucHeure, c.ucMinute, c.ucSeconde, c.bSectionNoms ? "oui" : "non");
+    Ecrit(stdout, szLigne);
+    int iLivres = 0, iTitres = 0;
+    for (int32_t i = 0; i < b.iNombre(); i++)
+        if (b.pVerset(i)->iVerset == 0) iTitres++;
+    for (int i = 0; i < NOMBRE_LIVRES; i++) iLivres += b.aiVersetsLivre[i] > 0;
+    Ecrit(stdout, "Livres : " + std::to_string(iLivres) + ", chapitres : " + std::to_string(b.iNombreChapitresLus()) +
+                      ", versets : " + std::to_string(b.iNombre()) + " (dont " + std::to_string(iTitres) +
+                      " titres de psaumes)\nNom d'un psaume : " + b.szNomPsaume + "\n");
+    for (int i = 0; i < NOMBRE_LIVRES; i++) {
+        if (b.aiVersetsLivre[i] == 0) continue;
+        std::snprintf(szLigne, sizeof szLigne, "%2d %-35s %3u chapitres %5d versets\n", i, b.aszNomsLivres[i],
+                      b.ausChapitresLivre[i], static_cast<int>(b.aiVersetsLivre[i]));
+        Ecrit(stdout, szLigne);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) return Usage();
+    std::string sCommande = argv[1];
+    if (sCommande == "--help" || sCommande == "-h" || sCommande == "aide") {
+        Ecrit(stdout, pszAide);
+        return 0;
+    }
+    if (sCommande == "usfm" || sCommande == "sword") return iCompile(sCommande == "usfm", argc, argv);
+    if ((sCommande == "info" || sCommande == "verifie" || sCommande == "texte") && argc == 3)
+        return iInspecte(sCommande, argv[2]);
+    return Usage();
+}
