@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bible/chargebible.h"
+#include "bible/petitebible.h"
+#include "display/action.h"
+#include "display/clientfenetre.h"
+#include "display/contextelargeurfixe.h"
+#include "display/listeactions.h"
+#include "display/miseenpage.h"
+#include "display/proprietetexte.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/proprieteschaine.h"
+#include "search/motifrecherche.h"
+#include "search/recherche.h"
+#include "search/resultats.h"
+#include "search/stats.h"
+#include "search/tables.h"
+#include "support/enregistreur.h"
+
+namespace {
+
+class Navigation : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ConstruitTablesCaracteres(); }
+    void SetUp() override {
+        chargee = ChargeBible(PetiteBible().sFichier());
+        ASSERT_TRUE(chargee.pBible && chargee.pBible->bValide);
+    }
+
+    // Keywords, case ignored, AND, in any order, over the whole Bible.
+    cResultats *pCherche(const char *pszExpression) {
+        auto *pMotif = new cMotifRechercheETNonordonne();
+        EXPECT_EQ(pMotif->iInitialise(pszExpression, 1, 1, 1, 0, 1, 1, 1, 0, 0), 0);
+        return moteur.pCherche(chargee.pBible.get(), pMotif, 0);
+    }
+    cReference *pVerset(int32_t i) { return chargee.pBible->pVerset(i); }
+
+    // Highlighted runs of a verse as "debut:longueur:valeur", runs of 0 left out.
+    static std::string sSurbrillances(cReference *pVerset) {
+        cListeObjets *pRuns = pVerset->pTexte->pProprietes;
+        if (!pRuns) return "aucune liste";
+        std::string s;
+        for (int32_t i = 0; i < pRuns->iNombre(); i++) {
+            auto *p = static_cast<cProprieteTexte *>(pRuns->pObjet(i));
+            if (p->iValeur)
+                s += std::to_string(p->iDebut) + ":" + std::to_string(p->iLongueur) + ":" +
+                     std::to_string(p->iValeur) + " ";
+        }
+        return s;
+    }
+
+    sBibleChargee chargee;
+    cRecherche moteur;
+    cListeActions historique;
+};
+
+}  // namespace
+
+TEST_F(Navigation, HistoriqueVideRienNeBouge) {
+    sPositionsDefilement positions = {3, 4};
+    EXPECT_EQ(historique.pPremier(positions), nullptr);
+    EXPECT_EQ(historique.pPrecedent(positions), nullptr);
+    EXPECT_EQ(historique.pSuivant(positions), nullptr);
+    EXPECT_EQ(historique.pDernier(positions), nullptr);
+    EXPECT_EQ(positions.iH, 3);
+    EXPECT_EQ(historique.iCourant, -1);
+    EXPECT_FALSE(historique.bPrecedentPossible());
+    EXPECT_FALSE(historique.bSuivantPossible());
+    EXPECT_EQ(historique.pAjoute(nullptr, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(historique.pCourante(), nullptr);
+}
+
+TEST_F(Navigation, AfficherApresDeuxRetoursEffaceLesEntreesSuivantes) {
+    sPositionsDefilement positions = {0, 0};
+    cAction *pPremiere = historique.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions);
+    historique.pAjouteEnGardantPosition(pCherche("Dieu"), 0, 0, positions);
+    historique.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
+    EXPECT_EQ(historique.iCourant, 2);
+    EXPECT_TRUE(historique.bPrecedentPossible());
+    EXPECT_FALSE(historique.bSuivantPossible());
+    ASSERT_NE(historique.pPrecedent(positions), nullptr);
+    ASSERT_EQ(historique.pPrecedent(positions), pPremiere);
+    EXPECT_EQ(historique.pPrecedent(positions), nullptr) << "déjà au premier";
+    EXPECT_EQ(historique.pPremier(positions), nullptr);
+
+    // A passage: its verse comes with fresh all-zero cells, turned into runs by the entry.
+    auto *pPassage = new cResultats(nullptr);
+    pVerset(0)->pProprietesCaracteres = new cProprietesChaine(10, 0);
+    pPassage->iAjouteVerset(pVerset(0));
+    cAction *pNouvelle = historique.pAjouteEnGardantPosition(pPassage, 0, 0, positions);
+    EXPECT_EQ(pVerset(0)->pProprietesCaracteres, nullptr);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), "");
+    EXPECT_EQ(historique.iNombre(), 2);
+    EXPECT_EQ(historique.iCourant, 1);
+    EXPECT_EQ(historique.pObjet(0), pPremiere);
+    EXPECT_EQ(historique.pObjet(1), pNouvelle);
+    EXPECT_EQ(historique.pDernier(positions), nullptr) << "déjà au dernier";
+    EXPECT_EQ(historique.pSuivant(positions), nullptr);
+    EXPECT_EQ(historique.pPremier(positions), pPremiere);
+    EXPECT_EQ(historique.pDernier(positions), pNouvelle);
+}
+
+TEST_F(Navigation, ChaqueResultatRetrouveSesSurbrillancesEtSaPosition) {
+    // Genesis 1:1 holds both "cieux" and "terre": each search highlights its own word.
+    sPositionsDefilement positions = {0, 0};
+    historique.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
+    std::string sCieux = sSurbrillances(pVerset(0));
+    EXPECT_EQ(sCieux, "31:5:16 ");
+    positions = {7, 12};  // the user scrolls the first result
+    historique.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions);
+    std::string sTerre = sSurbrillances(pVerset(0));
+    EXPECT_EQ(sTerre, "43:5:16 ");
+    positions = {1, 2};
+
+    cAction *pRetour = historique.pPrecedent(positions);
+    ASSERT_NE(pRetour, nullptr);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), sCieux);
+    EXPECT_EQ(positions.iH, 7);
+    EXPECT_EQ(positions.iV, 12);
+    positions = {0, 5};
+    historique.pSuivant(positions);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), sTerre);
+    EXPECT_EQ(positions.iH, 1);
+    EXPECT_EQ(positions.iV, 2);
+    historique.pPremier(positions);
+    EXPECT_EQ(positions.iV, 5) << "la position laissée en passant au suivant";
+    historique.pDernier(positions);
+    EXPECT_EQ(positions.iV, 2);
+}
+
+TEST_F(Navigation, EffacerLesSurbrillancesEtOublierLesListesSupprimees) {
+    sPositionsDefilement positions = {0, 0};
+    historique.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions);
+    historique.pAjouteEnGardantPosition(pCherche("lumière"), 0, 0, positions);
+    ASSERT_EQ(sSurbrillances(pVerset(2)), "17:7:16 ");
+
+    // The checked verses are shown without highlight.
+    auto *pCoches = new cResultats(nullptr);
+    pCoches->iAjouteVerset(pVerset(2));
+    pCoches->iAjouteVerset(pVerset(4));
+    ASSERT_EQ(pVerset(4)->pTexte->pProprietes, nullptr) << "jamais surligné";
+    historique.pAjouteEnGardantPosition(pCoches, 0, 1, positions);
+    EXPECT_EQ(sSurbrillances(pVerset(2)), "");
+    EXPECT_EQ(sSurbrillances(pVerset(4)), "");
+    EXPECT_EQ(pVerset(4)->pTexte->pProprietes->iNombre(), 1) << "une seule plage sans surbrillance";
+
+    // Back to "terre", then a new search drops the two entries ahead: the
+    // verses they alone showed lose their lists instead of keeping dangling ones.
+    historique.pPremier(positions);
+    historique.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
+    EXPECT_EQ(historique.iNombre(), 2);
+    EXPECT_EQ(pVerset(2)->pTexte->pProprietes, nullptr);
+    EXPECT_EQ(pVerset(4)->pTexte->pProprietes, nullptr);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ");
+}
+
+TEST_F(Navigation, LaCommandeVaAuResultat) {
+    sPositionsDefilement positions = {0, 0};
+    cAction *pAction = historique.pAjouteEnGardantPosition(pCherche("terre"), 3, 0, positions);
+    EXPECT_EQ(pAction->iBible, 3);
+    EXPECT_EQ(pAction->iType(), TYPE_ACTION);
+    EXPECT_EQ(historique.iType(), TYPE_LISTE_ACTIONS);
+    cEnregistreurMessages enregistreur;
+    cResultats intrus(nullptr);
+    EXPECT_NE(historique.iAjoute(static_cast<cListeObjets *>(&intrus)), 0);
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "37");
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Objet non inséré");
+}
+
+TEST_F(Navigation, MiseEnPageDUnResultat) {
+    cContexteLargeurFixe contexte(8);
+    cResultats *pResultats = pCherche("terre -lumière");
+    MiseEnPage(pResultats, &contexte, 1, 1);
+    // "terre " and "-lumière ": 1 + 6 * 8 + 9 * 8.
+    EXPECT_EQ(pResultats->iLargeurMotif, 121);
+    EXPECT_STREQ(pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé)");
+    EXPECT_EQ(pResultats->pStats->iLargeur, 44 * 8 + 1);
+    int32_t iPlusLong = 0;
+    for (int32_t i = 0; i < pResultats->iNombre(); i++)
+        iPlusLong = std::max<int32_t>(iPlusLong, static_cast<int32_t>(std::strlen(pResultats->pVerset(i)->pTexte->pszTexte())));
+    EXPECT_EQ(pResultats->iLargeurVersetMax, iPlusLong * 8);
+    EXPECT_EQ(pResultats->iLargeurContenu, iPlusLong * 8);
+    EXPECT_EQ(pResultats->pEntete->iNombreLignes(), 3);
+    EXPECT_EQ(pResultats->pEntete->iHauteur, 60);
+    EXPECT_EQ(pResultats->pStats->iY, 20);
+
+    MiseEnPage(pResultats, &contexte, 0, 2);
+    EXPECT_STREQ(pResultats->pStats->szTexte, "3 versets trouvés");
+    delete pResultats;
+
+    // Nothing found: the label alone, and a header as wide as it.
+    cResultats *pVide = pCherche("zzz");
+    cContexteLargeurFixe large(100);
+    MiseEnPage(pVide, &large, 1, 1);
+    EXPECT_STREQ(pVide->pStats->szTexte, "Aucun verset trouvé.");
+    EXPECT_EQ(pVide->iLargeurContenu, 20 * 100 + 1);
+    delete pVide;
+}
