@@ -106,9 +106,16 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
         asErreurs.push_back("Trop de chapitres : " + std::to_string(iChapitres) + ", au plus 1189");
     if (source.aVersets.empty()) asErreurs.push_back("Aucun verset dans la source");
 
-    for (const auto &livre : source.aLivresIgnores)
-        asAvertissements.push_back("Livre hors des 66 ignoré : " + livre.first + " (" + std::to_string(livre.second) +
-                                   " versets)");
+    if (!source.aLivresIgnores.empty()) {
+        int iVersets = 0;
+        std::string sLivres;
+        for (const auto &livre : source.aLivresIgnores) {
+            iVersets += livre.second;
+            sLivres += (sLivres.empty() ? "" : ", ") + livre.first;
+        }
+        asAvertissements.push_back(std::to_string(source.aLivresIgnores.size()) + " livre(s) hors des 66 ignoré(s), " +
+                                   std::to_string(iVersets) + " versets : " + sLivres);
+    }
     for (const std::string &s : source.asRemarques) asAvertissements.push_back(s);
     std::string sRapport = conversion.sRapport();
     if (!sRapport.empty()) asAvertissements.push_back(sRapport);

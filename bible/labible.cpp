@@ -5,6 +5,10 @@
 
 #include "bible/libellesbible.h"
 #include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/proprieteschaine.h"
+#include "search/resultats.h"
+#include "search/stats.h"
 #include "foundation/systeme.h"
 #include "settings/formatlibelle.h"
 #include "settings/ihmlangue.h"
@@ -223,6 +227,53 @@ int cLaBible::bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset)
     if (!pReference) return 0;
     if (pReference->iLivre != sLivre) return 0;
     return n == 0 || pReference->iChapitre == sChapitre + 1;
+}
+
+namespace {
+
+// A verse shown in a passage: no highlight over its whole text.
+int iAjouteSansSurlignage(cResultats *pResultats, cReference *pReference) {
+    if (pReference->pTexte && pReference->pTexte->pszTexte()) {
+        cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pReference->pTexte->pszTexte())), 0);
+        pReference->pTexte->iConstruitProprietes(&cellules);
+    }
+    return pResultats->iAjouteVerset(pReference);
+}
+
+}  // namespace
+
+cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche) {
+    cResultats *pResultats = new (std::nothrow) cResultats(nullptr);
+    if (!pResultats) return nullptr;
+    int32_t iPremier = iPosition(sLivre, sChapitre, sVerset);
+    cReference *pPremier = iPremier >= 0 ? pVerset(iPremier) : nullptr;
+    if (!pPremier) return pResultats;
+    // The chapter is compared with the first verse's, so that a book without
+    // chapters (all its verses in chapter 0) is one chapter.
+    const uint16_t usLivre = pPremier->iLivre;
+    const uint16_t usChapitre = pPremier->iChapitre;
+    for (int32_t i = iPremier;; i++) {
+        cReference *pReference = pVerset(i);
+        if (!pReference) break;
+        if (i > iPremier && (sVerset >= 0 || pReference->iLivre != usLivre ||
+                             (sChapitre >= 0 && pReference->iChapitre != usChapitre)))
+            break;
+        if (bDecoche) pReference->bCoche = 0;
+        if (iAjouteSansSurlignage(pResultats, pReference) != 0) break;
+    }
+    return pResultats;
+}
+
+cResultats *cLaBible::pVersetsCoches() {
+    cResultats *pResultats = new (std::nothrow) cResultats(nullptr);
+    if (!pResultats) return nullptr;
+    for (cListeObjets *pBloc = this; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = 0; i < pBloc->iNombreBloc; i++) {
+            cReference *pReference = static_cast<cReference *>(pBloc->ppListe[i]);
+            if (pReference->bCoche) pResultats->iAjouteVerset(pReference);
+        }
+    if (pResultats->pStats) pResultats->pStats->iNombreOccurrences = -1;
+    return pResultats;
 }
 
 void cLaBible::DecocheTout(sRectangle *pRectangle) {

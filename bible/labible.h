@@ -10,6 +10,7 @@
 #include "foundation/listeobjets.h"
 
 class cReference;
+class cResultats;
 
 enum : int32_t {
     NOMBRE_LIVRES = 66,
@@ -36,6 +37,16 @@ public:
     int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
     void DecocheTout(sRectangle *pRectangle);
 
+    // A new result set (no pattern) holding a passage: the addressed verse alone
+    // when the verse position is 0 or more; otherwise the verses from it on,
+    // within its book and, when the chapter position is 0 or more, within its
+    // chapter. Negative positions count as 0 for the start. With bDecoche each
+    // verse loses its check mark. Each verse's text is left without highlights.
+    // Empty when the address holds no verse; null when memory runs out.
+    cResultats *pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche);
+    // A new result set of every checked verse in Bible order, with no
+    // occurrence count (-1).
+    cResultats *pVersetsCoches();
     // Whether the verse at (book, chapter position, verse position) exists.
     int bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset);
     // Verse at a list position, null outside.

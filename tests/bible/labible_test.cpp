@@ -8,6 +8,8 @@
 #include "bible/petitebible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "search/resultats.h"
+#include "search/stats.h"
 #include "settings/ihmlangue.h"
 
 namespace {
@@ -311,4 +313,74 @@ TEST(LaBible, LibellesDeLaLangue) {
     EXPECT_STREQ(chargee.pBible->aszNomsLivres[0], "AT-Livre 1");
     EXPECT_STREQ(chargee.pBible->aszNomsLivres[65], "Livre NT n°27");
     VerifieMessages(courte, {{"File too short.", "BIBLE ERROR"}});
+}
+
+namespace {
+
+// The chapter:verse of each verse of a result, "c:v" separated by spaces.
+std::string sVersets(cResultats *p) {
+    std::string s;
+    for (int32_t i = 0; i < p->iNombre(); i++) {
+        cReference *r = p->pVerset(i);
+        s += (s.empty() ? "" : " ") + std::to_string(r->iLivre) + "/" + std::to_string(r->iChapitre) + ":" +
+             std::to_string(r->iVerset);
+    }
+    return s;
+}
+
+// The run lists that a passage gives its verses belong to whoever records the
+// result (the navigation history); the tests drop them.
+void LibereSurlignages(cResultats *p) {
+    for (int32_t i = 0; i < p->iNombre(); i++) {
+        delete p->pVerset(i)->pTexte->pProprietes;
+        p->pVerset(i)->pTexte->pProprietes = nullptr;
+    }
+}
+
+}  // namespace
+
+TEST(LaBible, PassagesEtVersetsCoches) {
+    sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
+    cLaBible &b = *chargee.pBible;
+    struct sCas {
+        int16_t sLivre, sChapitre, sVerset;
+        const char *pszVersets;
+    } aCas[] = {
+        {0, 0, 0, "0/1:1"},
+        {0, 0, 1, "0/1:2"},
+        {0, 0, -1, "0/1:1 0/1:2 0/1:3"},
+        {0, -1, -1, "0/1:1 0/1:2 0/1:3 0/2:1"},
+        {0, 1, -1, "0/2:1"},
+        {18, 2, -1, "18/3:0 18/3:1 18/3:2"},
+        {64, 0, -1, "64/0:1 64/0:2"},  // a book without chapters is one chapter
+        {64, -1, -1, "64/0:1 64/0:2"},
+        {1, 0, 0, ""},                 // a book the Bible lacks
+        {66, 0, 0, ""},
+        {-3, 0, 0, ""},
+        {0, 30000, -1, ""},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(std::to_string(cas.sLivre) + " " + std::to_string(cas.sChapitre) + " " + std::to_string(cas.sVerset));
+        std::unique_ptr<cResultats> p(b.pPassage(cas.sLivre, cas.sChapitre, cas.sVerset, 0));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(sVersets(p.get()), cas.pszVersets);
+        LibereSurlignages(p.get());
+    }
+    // Without highlight: one run of value 0 over the whole text.
+    std::unique_ptr<cResultats> pGenese(b.pPassage(0, 0, 0, 0));
+    cTexteEnrichi *pTexte = pGenese->pVerset(0)->pTexte;
+    ASSERT_NE(pTexte->pProprietes, nullptr);
+    EXPECT_EQ(pTexte->pProprietes->iNombre(), 1);
+    LibereSurlignages(pGenese.get());
+
+    b.pVerset(1)->bCoche = 1;
+    b.pVerset(9)->bCoche = 1;
+    std::unique_ptr<cResultats> pCoches(b.pVersetsCoches());
+    EXPECT_EQ(sVersets(pCoches.get()), "0/1:2 64/0:1");
+    EXPECT_EQ(pCoches->pStats->iNombreOccurrences, -1);
+    // The uncheck flag clears the marks of the verses shown, and only those.
+    std::unique_ptr<cResultats> pPassage(b.pPassage(0, 0, -1, 1));
+    EXPECT_EQ(b.pVerset(1)->bCoche, 0);
+    EXPECT_EQ(b.pVerset(9)->bCoche, 1);
+    LibereSurlignages(pPassage.get());
 }

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bible/chargebible.h"
+#include "bible/compilateurbible.h"
+#include "bible/conversioncp1252.h"
+#include "bible/sourcebible.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+
+namespace {
+
+// "book/chapter:verse text" for each verse of a source, to compare at a glance.
+std::vector<std::string> asVersets(const sBibleSource &b) {
+    std::vector<std::string> as;
+    for (const sVersetSource &v : b.aVersets)
+        as.push_back(std::to_string(v.iLivre) + "/" + std::to_string(v.iChapitre) + ":" + std::to_string(v.iVerset) +
+                     " " + v.sTexte);
+    return as;
+}
+
+}  // namespace
+
+TEST(ConversionCP1252, TypographieEtCaracteresHorsPage) {
+    cConversionCP1252 conversion;
+    // UTF-8 bytes written out, since literals compile to Windows-1252.
+    std::string sSource = "l\xE2\x80\x99homme \xE2\x80\x9C" "dit\xE2\x80\x9D \xC2\xAB" "a\xC2\xA0\xC2\xBB "
+                          "\xC3\xA9\xC5\x93\xE2\x80\xA6\xE2\x80\x94\xE2\x82\xAC \xD7\x90\xD7\x90 \xFF!";
+    std::string sAttendu = "l'homme \"dit\" \xAB" "a \xBB \xE9\x9C\x85\x97\x80 ?? ?!";
+    EXPECT_EQ(conversion.sVersCP1252(sSource), sAttendu);
+    EXPECT_EQ(conversion.iNombreRemplaces, 3);
+    EXPECT_EQ(conversion.aRemplaces[0x5D0], 2);
+    EXPECT_EQ(conversion.aRemplaces[0xFFFD], 1);
+    std::string sRapport = conversion.sRapport();
+    EXPECT_NE(sRapport.find("U+05D0 x2"), std::string::npos) << sRapport;
+    EXPECT_EQ(cConversionCP1252::sVersUTF8("\xE9\x80"), "\xC3\xA9\xE2\x82\xAC");
+}
+
+TEST(LecteurUSFM, VersetsTitresEtMarqueursIgnores) {
+    sBibleSource b;
+    LitLivreUSFM("\\id PSA test\n\\h PSAUMES\n\\toc1 Les Psaumes\n\\toc2 Psaumes\n\\mt1 LES PSAUMES\n"
+                 "\\ip Introduction ignor\xC3\xA9" "e.\n\\c 3\n\\r (2 S 15.)\n\\d Psaume de David. \\x + \\xo 3:1 \\xt 2 S 15:16.\\x*Fuite.\n"
+                 "\\q\n\\v 1 O \\nd \\w \xC3\x89ternel|strong=\"H3068\"\\w*\\nd*, que\n\\q mes ennemis\\f + \\fr 3:1 \\ft Note.\\f* sont nombreux!\n"
+                 "\\s Un titre de section\n\\p Suite du verset 1.\n\\v 2-3 Deux \\wj versets\\wj* ; a|b.\n\\c 4\n\\v 1 Quatre.\n",
+                 b);
+    EXPECT_EQ(asVersets(b), (std::vector<std::string>{
+                                "18/3:0 Psaume de David. Fuite.",
+                                "18/3:1 O \xC3\x89ternel, que mes ennemis sont nombreux! Suite du verset 1.",
+                                "18/3:2 Deux versets ; a|b.",
+                                "18/4:1 Quatre.",
+                            }));
+    EXPECT_EQ(b.asNomsLivres[18], "Psaumes");
+
+    // A book outside the 66 is counted, not read; "\d" outside the Psalms is dropped.
+    LitLivreUSFM("\\id TOB\n\\c 1\n\\v 1 a\n\\v 2 b\n", b);
+    LitLivreUSFM("\\id HAB\n\\h ~\n\\toc1 Habacuc\n\\c 3\n\\d Pri\xC3\xA8re.\n\\v 1 Texte.\n", b);
+    EXPECT_EQ(b.aLivresIgnores["TOB"], 2);
+    EXPECT_EQ(asVersets(b).back(), "34/3:1 Texte.");
+    EXPECT_EQ(b.asNomsLivres[34], "Habacuc");
+}
+
+TEST(LecteurSWORD, BalisesNotesEtTitresDePsaumes) {
+    sBibleSource b;
+    LitExportSWORD(
+        "$$$[ Module Heading ]\n\n"
+        "$$$Genesis 0:0\n<div type=\"book\" sID=\"g\"/> <milestone n=\"GENESIS\" type=\"x-usfm-h\"/> "
+        "<milestone n=\"Genesis\" type=\"x-usfm-toc2\"/> <title type=\"main\">The First Book</title>\n"
+        "$$$Genesis 1:0\n<chapter n=\"1\"/>\n"
+        "$$$Genesis 1:1\nIn the <w lemma=\"strong:H7225\">beginning</w> God &amp; <transChange type=\"added\">it</transChange>."
+        "<note placement=\"foot\"><reference>1.1 </reference>A note.</note>\n"
+        "$$$Psalms 3:1\n<title canonical=\"true\" type=\"psalm\">A <w>Psalm</w> of David.</title> <l level=\"1\"/>LORD,"
+        "<l eID=\"x\"/><l sID=\"y\"/>how many!\n"
+        "$$$Tobit 1:1\nIgnored.\n"
+        "$$$Matthew 17:21\n\n"
+        "$$$Revelation of John 22:21\nAmen. <div eID=\"r\" type=\"book\"/> <div sID=\"g2\" type=\"glossary\"/>Glossary text.\n",
+        b);
+    EXPECT_EQ(asVersets(b), (std::vector<std::string>{
+                                "0/1:1 In the beginning God & it.",
+                                "18/3:0 A Psalm of David.",
+                                "18/3:1 LORD, how many!",
+                                "65/22:21 Amen.",
+                            }));
+    EXPECT_EQ(b.asNomsLivres[0], "Genesis");
+    EXPECT_EQ(b.aLivresIgnores["Tobit"], 1);
+    ASSERT_EQ(b.asRemarques.size(), 1u);
+}
+
+TEST(CompilateurBible, EnTeteNomsEtRefus) {
+    sBibleSource source;
+    source.asNomsLivres[0] = "Gen\xC3\xA8se";
+    source.asNomsLivres[18] = "Psaumes";
+    source.aVersets = {{0, 1, 1, "Au commencement\xE2\x80\xA6"}, {18, 3, 0, "Titre."}, {18, 3, 1, "Verset."}};
+    sOptionsCompilation options;
+    options.sLangue = "Fran\xC3\xA7" "ais (Segond 1910)";
+    options.sAuteur = "Louis Segond";
+    options.iJour = 13, options.iMois = 12, options.iAnnee = 2026;
+    cEcrivainBible ecrivain;
+    std::vector<std::string> asErreurs, asAvertissements;
+    ASSERT_EQ(iCompileBible(source, options, ecrivain, asErreurs, asAvertissements), 0);
+    EXPECT_TRUE(asErreurs.empty());
+
+    sBibleChargee chargee = ChargeBible(ecrivain.sFichier());
+    cLaBible &bible = *chargee.pBible;
+    ASSERT_EQ(bible.bValide, 1);
+    EXPECT_STREQ(bible.pCartouche->szLangue, "Français (Segond 1910)");
+    EXPECT_STREQ(bible.pCartouche->szVersionRequise, "5.0.0");
+    EXPECT_EQ(bible.pCartouche->ucJour, 13);
+    EXPECT_STREQ(bible.aszNomsLivres[0], "Genèse");
+    EXPECT_STREQ(bible.szNomPsaume, "Psaume");
+    EXPECT_STREQ(bible.pVerset(0)->pTexte->pszTexte(), "Au commencement…");
+    EXPECT_EQ(bible.pVerset(1)->iVerset, 0);
+
+    struct sCas {
+        const char *pszNom;
+        sVersetSource verset;
+        std::string sLangue;
+        const char *pszErreur;
+    } aCas[] = {
+        {"verset trop long", {0, 1, 1, std::string(2048, 'x')}, "Bible", "Verset trop long (plus de 2047 octets) : GEN 1:1"},
+        {"verset de 2047 octets", {0, 1, 1, std::string(2047, 'x')}, "Bible", nullptr},
+        {"verset 300", {5, 1, 300, "x"}, "Bible", "Numéro hors du format (livre 0-65, chapitre et verset 0-255) : JOS 1:300"},
+        {"titre hors des psaumes", {19, 1, 0, "x"}, "Bible", "Verset 0 hors des psaumes : PRO 1:0"},
+        {"langue trop longue", {0, 1, 1, "x"}, std::string(36, 'L'), "Nom de langue trop long : 36 octets, au plus 35"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleSource s;
+        s.aVersets = {cas.verset};
+        sOptionsCompilation o;
+        o.sLangue = cas.sLangue;
+        cEcrivainBible e;
+        std::vector<std::string> asE, asA;
+        EXPECT_EQ(iCompileBible(s, o, e, asE, asA), cas.pszErreur ? 1 : 0);
+        if (cas.pszErreur) {
+            ASSERT_EQ(asE.size(), 1u);
+            EXPECT_EQ(asE[0], cas.pszErreur);
+        }
+    }
+}
+
+TEST(CompilateurBible, BibleFrancaiseReelle) {
+    if (!std::filesystem::is_directory(KVX_DONNEES_BIBLE))
+        GTEST_SKIP() << "Bible française absente (" << KVX_DONNEES_BIBLE << ") : test sauté";
+    sBibleSource source;
+    std::string sErreur;
+    ASSERT_EQ(iLitDossierUSFM(KVX_DONNEES_BIBLE, source, sErreur), 0) << sErreur;
+    sOptionsCompilation options;
+    options.sLangue = "Fran\xC3\xA7" "ais (Segond 1910)";
+    cEcrivainBible ecrivain;
+    std::vector<std::string> asErreurs, asAvertissements;
+    ASSERT_EQ(iCompileBible(source, options, ecrivain, asErreurs, asAvertissements), 0);
+    EXPECT_TRUE(asAvertissements.empty()) << asAvertissements[0];
+
+    sBibleChargee chargee = ChargeBible(ecrivain.sFichier());
+    cLaBible &b = *chargee.pBible;
+    ASSERT_EQ(b.bValide, 1);
+    EXPECT_TRUE(chargee.aMessages.empty());
+    EXPECT_EQ(b.iNombre(), 31170);
+    EXPECT_EQ(b.iNombreChapitresLus(), 1189);
+    EXPECT_STREQ(b.pVerset(0)->pTexte->pszTexte(), "Au commencement, Dieu créa les cieux et la terre.");
+    EXPECT_STREQ(b.aszNomsLivres[0], "Genèse");
+    EXPECT_STREQ(b.aszNomsLivres[18], "Psaumes");
+    EXPECT_STREQ(b.szNomPsaume, "Psaume");
+    EXPECT_STREQ(b.aszNomsLivres[65], "Apocalypse");
+    EXPECT_EQ(b.ausChapitresLivre[18], 150);
+    // Psalm 119 has 176 verses: the last at verse position 175, none after.
+    ASSERT_TRUE(b.bPassageValide(18, 118, 175));
+    EXPECT_FALSE(b.bPassageValide(18, 118, 176));
+    EXPECT_EQ(b.pVerset(b.iPosition(18, 118, 175))->iVerset, 176);
+    for (int i = 0; i < 66; i++) EXPECT_GT(b.aiVersetsLivre[i], 0) << i;
+}
