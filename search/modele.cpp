@@ -1,0 +1,285 @@
+#include "search/modele.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "bible/fichierbible.h"
+#include "bible/labible.h"
+#include "bible/listebibles.h"
+#include "display/action.h"
+#include "display/contextelargeurfixe.h"
+#include "display/couleurssurbrillance.h"
+#include "display/miseenpage.h"
+#include "display/vueresultats.h"
+#include "foundation/systeme.h"
+#include "search/motcle.h"
+#include "search/motifrecherche.h"
+#include "search/resultats.h"
+#include "search/stats.h"
+#include "settings/magasin.h"
+#include "settings/optionsmodele.h"
+
+char szVersionProgramme[12];
+
+namespace {
+
+const int32_t LONGUEUR_HISTORIQUE = 1000;
+const int32_t VERSET_MAX = 175;
+
+// Stored names of the model's own settings.
+const char *const pszSource = "Source";
+const char *const pszIgnorerCasse = "Ignorer la casse";
+const char *const pszIgnorerAccents = "Ignorer les accents";
+const char *const pszMoinsEgalSauf = "MoinsÉgalSauf";
+const char *const pszDebutsDeMots = "Alignement aux débuts de mots";
+const char *const pszFinsDeMots = "Alignement aux fins de mots";
+const char *const pszCaracteresSpeciaux = "Ignorer les caractères spéciaux";
+const char *const pszDansLOrdre = "Rechercher les mots clés dans l'ordre";
+const char *const pszMotifComme = "Motif comme";
+const char *const pszETLogique = "ET Logique";
+const char *const pszLivre = "Livre";
+const char *const pszChapitre = "Chapitre";
+const char *const pszVerset = "Verset";
+
+template <class T> void LitEntier(const char *pszNom, T &valeur) {
+    int32_t iLu = valeur;
+    if (MagasinPreferences().LitEntier(pszNom, &iLu) == 0) valeur = static_cast<T>(iLu);
+}
+
+cMotifRecherche *pNouveauMotif(int bET, int bOrdre) {
+    if (bET && bOrdre) return new (std::nothrow) cMotifRechercheETOrdonne();
+    if (bET) return new (std::nothrow) cMotifRechercheETNonordonne();
+    if (bOrdre) return new (std::nothrow) cMotifRechercheOUOrdonne();
+    return new (std::nothrow) cMotifRechercheOUNonordonne();
+}
+
+}  // namespace
+
+cModele::cModele(const char *pszDossier)
+    : pOptions(new (std::nothrow) cOptionsModele()),
+      pHistorique(nullptr),
+      pActionCourante(nullptr),
+      pVersets(nullptr),
+      iDialogueX(0),
+      iDialogueY(0),
+      pNavigation(nullptr),
+      iBible(-1),
+      pVue(nullptr) {
+    szExpression[0] = '\0';
+    iSource = 0;
+    iModePliage = 0;
+    iIgnoreCasse = 1;
+    iIgnoreAccents = 0;
+    bMoinsEgalSauf = 1;
+    bDebutsDeMots = 1;
+    bFinsDeMots = 0;
+    bIgnoreCaracteresSpeciaux = 1;
+    iMotifComme = 1;
+    bETLogique = 1;
+    bDansLOrdre = 0;
+    iLivre = iChapitre = iVerset = -1;
+    std::snprintf(szVersionProgramme, sizeof szVersionProgramme, "%s", ServicesSysteme().pszVersionProgramme());
+
+    pBibles = new (std::nothrow) cListeBibles();
+    if (pBibles) iChercheBibles(pBibles, pszDossier);
+    pNavigation = new (std::nothrow) cListeActions();
+    bChoisitBible(iBibleInitiale(pBibles));
+
+    pHistorique = new (std::nothrow) cHistorique(LONGUEUR_HISTORIQUE);
+    LitReglages();
+}
+
+cModele::~cModele() {
+    delete pNavigation;
+    pNavigation = nullptr;
+    pActionCourante = nullptr;
+    Sauve();
+    delete pHistorique;
+    pHistorique = nullptr;
+    // The engine keeps folded copies of the verse texts it searched.
+    Moteur.OublieTextes(nullptr);
+    delete pBibles;
+    pBibles = nullptr;
+    pVersets = nullptr;
+    delete pOptions;
+    pOptions = nullptr;
+}
+
+void cModele::LitReglages() {
+    LitEntier(pszSource, iSource);
+    LitEntier(pszIgnorerCasse, iIgnoreCasse);
+    LitEntier(pszIgnorerAccents, iIgnoreAccents);
+    LitEntier(pszMoinsEgalSauf, bMoinsEgalSauf);
+    LitEntier(pszDebutsDeMots, bDebutsDeMots);
+    LitEntier(pszFinsDeMots, bFinsDeMots);
+    LitEntier(pszCaracteresSpeciaux, bIgnoreCaracteresSpeciaux);
+    LitEntier(pszDansLOrdre, bDansLOrdre);
+    LitEntier(pszMotifComme, iMotifComme);
+    LitEntier(pszETLogique, bETLogique);
+    // Wider than the 16-bit fields, so that an out-of-range stored value is
+    // caught before it is cut.
+    int32_t iLivreLu = iLivre, iChapitreLu = iChapitre, iVersetLu = iVerset;
+    LitEntier(pszLivre, iLivreLu);
+    LitEntier(pszChapitre, iChapitreLu);
+    LitEntier(pszVerset, iVersetLu);
+    if (iSource != 0 && iSource != 1) iSource = 0;
+    if (iMotifComme != 1 && iMotifComme != 2) iMotifComme = 1;
+    if (pHistorique) pHistorique->LitHistorique();
+
+    if (iLivreLu < -1 || iLivreLu >= NOMBRE_LIVRES) iLivreLu = -1;
+    if (iChapitreLu < -1) {
+        iChapitreLu = -1;
+    } else if (iLivreLu >= 0) {
+        int32_t n = pVersets ? pVersets->ausChapitresLivre[iLivreLu] : 0;
+        if (iChapitreLu >= n) iChapitreLu = pVersets && n > 0 ? n - 1 : 0;
+    }
+    if (iVersetLu < -1 || iVersetLu > VERSET_MAX) iVersetLu = -1;
+    iLivre = static_cast<int16_t>(iLivreLu);
+    iChapitre = static_cast<int16_t>(iChapitreLu);
+    iVerset = static_cast<int16_t>(iVersetLu);
+    if (iLivre >= 0 && iVerset >= 0 && !(pVersets && pVersets->bPassageValide(iLivre, iChapitre, iVerset)))
+        iVerset = -1;
+
+    if (pOptions) {
+        pOptions->LitTout();
+        AfficheSurbrillances(pOptions->liValeur(OPTION_AFFICHER_SURBRILLANCES) != 0);
+    }
+}
+
+void cModele::Sauve() {
+    cMagasinPreferences &magasin = MagasinPreferences();
+    magasin.EcritEntier(pszSource, iSource);
+    magasin.EcritEntier(pszIgnorerCasse, iIgnoreCasse);
+    magasin.EcritEntier(pszIgnorerAccents, iIgnoreAccents);
+    magasin.EcritEntier(pszMoinsEgalSauf, bMoinsEgalSauf);
+    magasin.EcritEntier(pszDebutsDeMots, bDebutsDeMots);
+    magasin.EcritEntier(pszFinsDeMots, bFinsDeMots);
+    magasin.EcritEntier(pszCaracteresSpeciaux, bIgnoreCaracteresSpeciaux);
+    magasin.EcritEntier(pszDansLOrdre, bDansLOrdre);
+    magasin.EcritEntier(pszMotifComme, iMotifComme);
+    magasin.EcritEntier(pszETLogique, bETLogique);
+    if (pHistorique) pHistorique->EcritHistorique();
+    magasin.EcritEntier(pszLivre, iLivre);
+    magasin.EcritEntier(pszChapitre, iChapitre);
+    magasin.EcritEntier(pszVerset, iVerset);
+    if (pOptions) pOptions->EcritTout();
+}
+
+int cModele::bChoisitBible(int32_t i) {
+    if (!pBibles || i < 0 || i >= pBibles->iNombre() || i == iBible) return 0;
+    cFichierBible *pFichier = pBibles->pFichier(i);
+    if (!pFichier || !pFichier->pBible) return 0;
+    iBible = i;
+    pVersets = pFichier->pBible;
+    return 1;
+}
+
+cNomsLivres *cModele::pNomsBible(int32_t i) {
+    cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
+    return pFichier ? pFichier->pBible : nullptr;
+}
+
+int cModele::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
+    if (uCommande >= COMMANDE_BIBLE_PREMIERE && uCommande <= COMMANDE_BIBLE_DERNIERE)
+        return bChoisitBible(static_cast<int32_t>(uCommande - COMMANDE_BIBLE_PREMIERE));
+    switch (uCommande) {
+    case COMMANDE_DECOCHER_BIBLE:
+        return pVersets ? pVersets->bTraiteCommande(uCommande, x, y, pRectangle) : 0;
+    case COMMANDE_VERSETS_COCHES:
+        if (!pVersets) return 0;
+        pAffiche(pVersets->pVersetsCoches(), 1, 0);
+        iSource = 1;
+        return 1;
+    default:
+        return pActionCourante ? pActionCourante->bTraiteCommande(uCommande, x, y, pRectangle) : 0;
+    }
+}
+
+sPositionsDefilement cModele::PositionsVue() {
+    return pVue ? pVue->PositionsDefilement() : sPositionsDefilement{0, 0};
+}
+
+void cModele::MetEnPage(cResultats *pResultats, int bAfficheOccurrences) {
+    cContexteDessin *pContexte = pVue ? pVue->pPrendContexte() : nullptr;
+    if (pContexte) {
+        MiseEnPage(pResultats, pContexte, bAfficheOccurrences, iMotifComme);
+        pVue->RendContexte(pContexte);
+    } else {
+        cContexteLargeurFixe contexte;
+        MiseEnPage(pResultats, &contexte, bAfficheOccurrences, iMotifComme);
+    }
+}
+
+cAction *cModele::pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences) {
+    if (!pResultats || !pNavigation) {
+        delete pResultats;
+        return nullptr;
+    }
+    cAction *pAction = pNavigation->pAjouteEnGardantPosition(pResultats, iBible, bEffaceSurbrillances, PositionsVue());
+    pActionCourante = pNavigation->pCourante();
+    if (pAction) MetEnPage(pResultats, bAfficheOccurrences);
+    return pAction;
+}
+
+int cModele::Lance() {
+    cMotifRecherche *pMotif = pNouveauMotif(bETLogique, bDansLOrdre);
+    if (!pMotif) return LANCE_ALLOCATION;
+    int bToutes = pOptions ? pOptions->liValeur(OPTION_OU_TOUTES_OCCURRENCES) : 0;
+    if (pMotif->iInitialise(szExpression, iModePliage, bMoinsEgalSauf, bDebutsDeMots, bFinsDeMots,
+                            bIgnoreCaracteresSpeciaux, iMotifComme, bETLogique, bToutes, bDansLOrdre) != 0) {
+        delete pMotif;
+        return LANCE_MOTIF_VIDE;
+    }
+    cListeObjets *pPortee = pVersets;
+    if (iSource == 1 && pActionCourante && pActionCourante->pResultats && pActionCourante->pResultats->iNombre() > 0)
+        pPortee = pActionCourante->pResultats;
+    if (!pPortee) {
+        delete pMotif;
+        return LANCE_SANS_BIBLE;
+    }
+    int bDecocher = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_RECHERCHE) : 1;
+    if (!bDansLOrdre)
+        for (int32_t i = 0, n = pMotif->iNombre(); i < n; i++)
+            if (cMotCle *pMot = pMotif->pMotCle(i)) pMot->iDepart = 0;
+    cResultats *pResultats = Moteur.pCherche(pPortee, pMotif, bDecocher);
+    if (!pResultats) {
+        delete pMotif;
+        return LANCE_ALLOCATION;
+    }
+    pAffiche(pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1);
+    return LANCE_FAIT;
+}
+
+cAction *cModele::pDeplace(eDeplacement deplacement, sPositionsDefilement &positions) {
+    if (!pNavigation) return nullptr;
+    cAction *pCible = nullptr;
+    switch (deplacement) {
+    case DEPLACEMENT_PREMIER: pCible = pNavigation->pPremier(positions); break;
+    case DEPLACEMENT_PRECEDENT: pCible = pNavigation->pPrecedent(positions); break;
+    case DEPLACEMENT_SUIVANT: pCible = pNavigation->pSuivant(positions); break;
+    case DEPLACEMENT_DERNIER: pCible = pNavigation->pDernier(positions); break;
+    }
+    if (pCible) pActionCourante = pCible;
+    return pCible;
+}
+
+int cModele::bRafraichitApresOptions() {
+    if (!pOptions) return 0;
+    int bModifie = 0;
+    for (int32_t i = 0, n = pOptions->iNombre(); i < n; i++)
+        if (cParametre *pParametre = pOptions->pParametre(i))
+            if (pParametre->EstModifie()) bModifie = 1;
+    if (bModifie) {
+        AfficheSurbrillances(pOptions->liValeur(OPTION_AFFICHER_SURBRILLANCES) != 0);
+        if (pActionCourante && pActionCourante->pResultats && pActionCourante->pResultats->pStats) {
+            cContexteDessin *pContexte = pVue ? pVue->pPrendContexte() : nullptr;
+            cContexteLargeurFixe contexteFixe;
+            pActionCourante->pResultats->pStats->bConstruitLigne(
+                pContexte ? pContexte : &contexteFixe, -1, pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES), -1);
+            if (pContexte) pVue->RendContexte(pContexte);
+        }
+    }
+    pOptions->OublieModifications();
+    return bModifie;
+}

@@ -1,0 +1,118 @@
+// The search model: the search settings chosen by the user, the history of
+// expressions, the catalogue of Bibles and the current one, the navigation
+// history of the results shown, and the search engine. It launches a search
+// from its settings, handles the commands about the current Bible and keeps
+// its settings in the preference store.
+#pragma once
+#include <cstdint>
+
+#include "display/listeactions.h"
+#include "search/historique.h"
+#include "search/recherche.h"
+
+class cAction;
+class cContexteDessin;
+class cLaBible;
+class cListeBibles;
+class cNomsLivres;
+class cOptionsModele;
+class cResultats;
+class cVueResultats;
+
+// The program's version "a.b.c", empty when it cannot be read; filled when the
+// model is created.
+extern char szVersionProgramme[12];
+
+enum : uint32_t {
+    COMMANDE_BIBLE_PREMIERE = 1301,
+    COMMANDE_BIBLE_DERNIERE = 1399,
+    COMMANDE_VERSETS_COCHES = 1604,
+};
+
+// Results of Lance.
+enum : int {
+    LANCE_FAIT = 0,
+    LANCE_ALLOCATION = 1,
+    LANCE_MOTIF_VIDE = 2,
+    LANCE_SANS_BIBLE = 3,
+};
+
+enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIVANT, DEPLACEMENT_DERNIER };
+
+class cModele : public cObjet {
+public:
+    // Loads the Bibles of the folder (null: the working directory), chooses the
+    // current one and reads the stored settings and history.
+    explicit cModele(const char *pszDossier = nullptr);
+    // Saves everything, then deletes the history, the Bibles and the options.
+    ~cModele() override;
+
+    int32_t iType() override { return TYPE_MODELE; }
+    // 1301-1399 choose a Bible (1 when it changed); 1603 goes to the current
+    // Bible; 1604 shows the checked verses; anything else goes to the result shown.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
+
+    // Runs a search with the current settings and shows its result: LANCE_FAIT,
+    // or LANCE_ALLOCATION, LANCE_MOTIF_VIDE (no keyword, empty expression) or
+    // LANCE_SANS_BIBLE, nothing being shown then.
+    int Lance();
+    // Writes the settings, the history and the options to the preference store.
+    void Sauve();
+
+    // Shows a new result (a passage, the checked verses): a new history entry,
+    // current, laid out. bEffaceSurbrillances shows it without highlight. Null
+    // for a null result.
+    cAction *pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences);
+    // A move in the navigation history. positions: the window's on entry, the
+    // target's after a move. Null and nothing changed when it is not possible.
+    cAction *pDeplace(eDeplacement deplacement, sPositionsDefilement &positions);
+    // After the options dialog: rebuilds the statistics line of the result
+    // shown when an option changed, and clears the change marks. True when the
+    // window must be repainted.
+    int bRafraichitApresOptions();
+
+    // Makes Bible i of the catalogue current; 0 when it was not possible.
+    int bChoisitBible(int32_t i);
+    // The book names of Bible i of the catalogue (the one a result was made
+    // from), null when there is none.
+    cNomsLivres *pNomsBible(int32_t i);
+    // The results window, set by the main window; may stay null.
+    void FixeVue(cVueResultats *pVueVoulue) { pVue = pVueVoulue; }
+
+    cRecherche Moteur;
+    char szExpression[TAILLE_EXPRESSION];
+    int32_t iSource;
+    int32_t iModePliage;
+    int32_t iIgnoreCasse;
+    int32_t iIgnoreAccents;
+    int32_t bMoinsEgalSauf;
+    int32_t bDebutsDeMots;
+    int32_t bFinsDeMots;
+    int32_t bIgnoreCaracteresSpeciaux;
+    int32_t iMotifComme;
+    int32_t bETLogique;
+    int32_t bDansLOrdre;
+    int16_t iLivre;
+    int16_t iChapitre;
+    int16_t iVerset;
+    cListeBibles *pBibles;
+    cOptionsModele *pOptions;
+    cHistorique *pHistorique;
+    cAction *pActionCourante;
+    cLaBible *pVersets;
+    int32_t iDialogueX;
+    int32_t iDialogueY;
+    cListeActions *pNavigation;
+    int32_t iBible;
+
+private:
+    void LitReglages();
+    // Lays a result out with the view's context (or a fixed-width one).
+    void MetEnPage(cResultats *pResultats, int bAfficheOccurrences);
+    sPositionsDefilement PositionsVue();
+
+    cVueResultats *pVue;
+
+    cModele(const cModele &) = delete;
+    cModele &operator=(const cModele &) = delete;
+};

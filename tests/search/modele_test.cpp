@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bible/fichierbible.h"
+#include "bible/labible.h"
+#include "bible/listebibles.h"
+#include "bible/petitebible.h"
+#include "display/action.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "search/magasinjournal.h"
+#include "search/modele.h"
+#include "search/motifrecherche.h"
+#include "search/resultats.h"
+#include "search/stats.h"
+#include "search/tables.h"
+#include "settings/dossiertemporaire.h"
+#include "settings/optionsmodele.h"
+#include "support/enregistreur.h"
+
+namespace {
+
+class Modele : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ConstruitTablesCaracteres(); }
+    void SetUp() override {
+        dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier());
+        cEcrivainBible anglaise = PetiteBible();
+        anglaise.Cartouche.sLangue = "English";
+        dossier.Ecrit("anglaise.kvx", anglaise.sFichier());
+    }
+    // Keywords with the dialog's folding mode.
+    int iCherche(cModele &modele, const char *pszExpression) {
+        std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", pszExpression);
+        modele.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
+        return modele.Lance();
+    }
+    std::string sDossier() { return dossier.chemin.string(); }
+
+    cDossierTemporaire dossier;
+    cMagasinJournal magasin;
+};
+
+}  // namespace
+
+TEST_F(Modele, ValeursDeDepartEtBibleParDefaut) {
+    cModele modele(sDossier().c_str());
+    EXPECT_EQ(modele.iType(), TYPE_MODELE);
+    EXPECT_STREQ(modele.szExpression, "");
+    EXPECT_EQ(modele.iSource, 0);
+    EXPECT_EQ(modele.iModePliage, 0);
+    EXPECT_EQ(modele.iIgnoreCasse, 1);
+    EXPECT_EQ(modele.iIgnoreAccents, 0);
+    EXPECT_EQ(modele.bMoinsEgalSauf, 1);
+    EXPECT_EQ(modele.bDebutsDeMots, 1);
+    EXPECT_EQ(modele.bFinsDeMots, 0);
+    EXPECT_EQ(modele.bIgnoreCaracteresSpeciaux, 1);
+    EXPECT_EQ(modele.iMotifComme, 1);
+    EXPECT_EQ(modele.bETLogique, 1);
+    EXPECT_EQ(modele.bDansLOrdre, 0);
+    EXPECT_EQ(modele.iLivre, -1);
+    EXPECT_EQ(modele.iChapitre, -1);
+    EXPECT_EQ(modele.iVerset, -1);
+    EXPECT_EQ(modele.pActionCourante, nullptr);
+    EXPECT_EQ(modele.pNavigation->iCourant, -1);
+    EXPECT_EQ(modele.pHistorique->iNombre(), 0);
+    EXPECT_STREQ(szVersionProgramme, "5.0.2");
+    // English comes first in the catalogue; the default file is found anyway.
+    ASSERT_EQ(modele.pBibles->iNombre(), 2);
+    EXPECT_EQ(modele.iBible, 1);
+    EXPECT_STREQ(modele.pBibles->pFichier(modele.iBible)->szFichier, "Tessaradon-Dididororuv.kvx");
+    EXPECT_EQ(modele.pVersets, modele.pBibles->pFichier(1)->pBible);
+
+    // Bible commands: the other one, the same one again, one beyond the catalogue.
+    EXPECT_TRUE(modele.bTraiteCommande(1301, 0, 0, nullptr));
+    EXPECT_EQ(modele.iBible, 0);
+    EXPECT_FALSE(modele.bTraiteCommande(1301, 0, 0, nullptr));
+    EXPECT_FALSE(modele.bTraiteCommande(1303, 0, 0, nullptr));
+    EXPECT_EQ(modele.pVersets, modele.pBibles->pFichier(0)->pBible);
+}
+
+TEST_F(Modele, SauveDansLOrdreEtRelitAvecCorrections) {
+    {
+        cModele modele(sDossier().c_str());
+        modele.iIgnoreAccents = 2;
+        modele.pHistorique->AjouteExpression("Dieu");
+        modele.iLivre = 18;
+        modele.iChapitre = 2;
+        modele.iVerset = 0;
+        magasin.asEcritures.clear();
+        modele.Sauve();
+        std::vector<std::string> asDebut(magasin.asEcritures.begin(), magasin.asEcritures.begin() + 16);
+        EXPECT_EQ(asDebut, (std::vector<std::string>{
+                               "Source", "Ignorer la casse", "Ignorer les accents", "MoinsÉgalSauf",
+                               "Alignement aux débuts de mots", "Alignement aux fins de mots",
+                               "Ignorer les caractères spéciaux", "Rechercher les mots clés dans l'ordre",
+                               "Motif comme", "ET Logique", "Historique - Longueur maximale",
+                               "Historique - Mot Clé 000", "Livre", "Chapitre", "Verset",
+                               "Afficher le nombre d'occurrences"}));
+        EXPECT_EQ(magasin.aEntiers["Ignorer les accents"], 2);
+    }
+    // The passage was valid (the title of Psalm 3): it comes back as saved.
+    {
+        cModele modele(sDossier().c_str());
+        EXPECT_EQ(modele.iIgnoreAccents, 2);
+        EXPECT_STREQ(modele.pHistorique->pszEntree(0), "Dieu");
+        EXPECT_EQ(modele.iLivre, 18);
+        EXPECT_EQ(modele.iChapitre, 2);
+        EXPECT_EQ(modele.iVerset, 0);
+    }
+    struct {
+        int32_t iSource, iMotif, iLivre, iChapitre, iVerset;
+        int32_t iSourceLue, iMotifLu, iLivreLu, iChapitreLu, iVersetLu;
+    } cas[] = {
+        {5, 3, 70, 4, 1, 0, 1, -1, 4, 1},     // book out of range: no chapter check
+        {-1, 0, 0, 7, 2, 0, 1, 0, 1, -1},     // chapter past Genesis's 2: the last one; verse position 2 absent
+        {1, 2, 18, -5, 200, 1, 2, 18, -1, -1},
+        {0, 1, 64, 3, 1, 0, 1, 64, 0, 1},     // a book without chapters has chapter position 0
+        {0, 1, 5, 0, 0, 0, 1, 5, 0, -1},      // a book absent from this Bible
+    };
+    for (auto &c : cas) {
+        magasin.aEntiers["Source"] = c.iSource;
+        magasin.aEntiers["Motif comme"] = c.iMotif;
+        magasin.aEntiers["Livre"] = c.iLivre;
+        magasin.aEntiers["Chapitre"] = c.iChapitre;
+        magasin.aEntiers["Verset"] = c.iVerset;
+        cModele modele(sDossier().c_str());
+        EXPECT_EQ(modele.iSource, c.iSourceLue) << c.iSource;
+        EXPECT_EQ(modele.iMotifComme, c.iMotifLu) << c.iMotif;
+        EXPECT_EQ(modele.iLivre, c.iLivreLu) << c.iLivre;
+        EXPECT_EQ(modele.iChapitre, c.iChapitreLu) << c.iLivre << " " << c.iChapitre;
+        EXPECT_EQ(modele.iVerset, c.iVersetLu) << c.iLivre << " " << c.iVerset;
+    }
+}
+
+TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
+    cModele modele(sDossier().c_str());
+    struct {
+        int bET, bOrdre;
+        int32_t iTypeMotif;
+    } cas[] = {{1, 1, TYPE_MOTIF_RECHERCHE_ET_ORDONNE},
+               {1, 0, TYPE_MOTIF_RECHERCHE_ET_NONORDONNE},
+               {0, 1, TYPE_MOTIF_RECHERCHE_OU_ORDONNE},
+               {0, 0, TYPE_MOTIF_RECHERCHE_OU_NONORDONNE}};
+    for (auto &c : cas) {
+        modele.bETLogique = c.bET;
+        modele.bDansLOrdre = c.bOrdre;
+        ASSERT_EQ(iCherche(modele, "terre cieux"), LANCE_FAIT);
+        ASSERT_NE(modele.pActionCourante, nullptr);
+        EXPECT_EQ(modele.pActionCourante->pResultats->pMotif->iType(), c.iTypeMotif);
+    }
+    EXPECT_EQ(modele.pNavigation->iNombre(), 4);
+    EXPECT_EQ(modele.pActionCourante->iBible, modele.iBible);
+    // OR without all occurrences: Genesis 1:1, 1:2 and 2:1 hold "terre".
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé)");
+
+    cAction *pAvant = modele.pActionCourante;
+    EXPECT_EQ(iCherche(modele, "123"), LANCE_MOTIF_VIDE);
+    modele.iMotifComme = 2;
+    EXPECT_EQ(iCherche(modele, ""), LANCE_MOTIF_VIDE);
+    EXPECT_EQ(modele.pActionCourante, pAvant);
+    EXPECT_EQ(modele.pNavigation->iNombre(), 4);
+
+    // Within the verses shown: "Dieu" is only in Genesis 1:1 among them.
+    modele.iMotifComme = 1;
+    modele.bETLogique = 1;
+    modele.bDansLOrdre = 0;
+    modele.iSource = 1;
+    ASSERT_EQ(iCherche(modele, "Dieu"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 1);
+    // An empty result shown: the next search goes over the whole Bible.
+    ASSERT_EQ(iCherche(modele, "zzz"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé.");
+    ASSERT_EQ(iCherche(modele, "Dieu"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 2);
+
+    // Back, back: the model shows the earlier result.
+    sPositionsDefilement positions = {0, 0};
+    cAction *pPrecedente = modele.pDeplace(DEPLACEMENT_PRECEDENT, positions);
+    ASSERT_NE(pPrecedente, nullptr);
+    EXPECT_EQ(modele.pActionCourante, pPrecedente);
+    EXPECT_EQ(modele.pDeplace(DEPLACEMENT_SUIVANT, positions), modele.pActionCourante);
+    EXPECT_EQ(modele.pDeplace(DEPLACEMENT_DERNIER, positions), nullptr);
+}
+
+TEST_F(Modele, VersetsCochesEtDecochage) {
+    cModele modele(sDossier().c_str());
+    modele.pVersets->pVerset(1)->bCoche = 1;
+    modele.pVersets->pVerset(9)->bCoche = 1;
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    EXPECT_EQ(modele.pVersets->pVerset(1)->bCoche, 0) << "« Décocher avant une recherche » est mis par défaut";
+    EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 0);
+
+    modele.pVersets->pVerset(0)->bCoche = 1;
+    modele.pVersets->pVerset(10)->bCoche = 1;
+    EXPECT_TRUE(modele.bTraiteCommande(COMMANDE_VERSETS_COCHES, 0, 0, nullptr));
+    EXPECT_EQ(modele.iSource, 1);
+    cResultats *pCoches = modele.pActionCourante->pResultats;
+    ASSERT_EQ(pCoches->iNombre(), 2);
+    EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés") << "sans nombre d'occurrences";
+    cListeObjets *pRuns = pCoches->pVerset(0)->pTexte->pProprietes;
+    ASSERT_NE(pRuns, nullptr);
+    EXPECT_EQ(pRuns->iNombre(), 1) << "sans surbrillance";
+
+    sRectangle rect = {0, 0, 500, 500};
+    EXPECT_TRUE(modele.bTraiteCommande(1603, 0, 0, &rect));
+    EXPECT_EQ(rect.iDroite, 19);
+    EXPECT_EQ(modele.pVersets->pVerset(0)->bCoche, 0);
+    EXPECT_TRUE(modele.bTraiteCommande(COMMANDE_VERSETS_COCHES, 0, 0, nullptr));
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé.");
+    EXPECT_EQ(modele.pNavigation->iNombre(), 3);
+}
+
+TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
+    cModele modele(sDossier().c_str());
+    EXPECT_FALSE(modele.bRafraichitApresOptions());
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé)");
+    modele.pOptions->Modifie(OPTION_AFFICHER_OCCURRENCES, 0);
+    EXPECT_TRUE(modele.bRafraichitApresOptions());
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés");
+    EXPECT_FALSE(modele.bRafraichitApresOptions()) << "les marques de changement sont effacées";
+}
