@@ -1,0 +1,14 @@
+// The saved results: the header lines (pattern, statistics and an empty line),
+// one reference per verse, then the program's version and the publisher's web
+// address. Line ends are CR LF.
+#pragma once
+#include <cstdio>
+
+class cNomsLivres;
+class cResultats;
+
+// Writes the result to the file, replacing it; nothing is written and nothing
+// said when it cannot be created. pNoms: the book names of the result's Bible.
+void EcritResultat(cResultats *pResultats, cNomsLivres *pNoms, const char *pszChemin);
+// The same text into a stream that already turns "\n" into CR LF.
+void EcritResultatDans(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pFichier);
