@@ -1,0 +1,62 @@
+#!/bin/bash
+# End-to-end test of the command-line concordance on the real French Bible:
+# builds the Bible with kvx, runs each search below and compares its output
+# and exit code with the checked fixture attendus/<name>.txt.
+#   bout_en_bout.sh KVX CONCORDANCE DONNEES_USFM WORK_FOLDER [--refaire]
+# --refaire writes the fixtures instead of comparing (they must then be checked
+# by hand before they are committed).
+set -uo pipefail
+kvx=$1 concordance=$2 donnees=$3 travail=$4 refaire=${5:-}
+ici=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+if [[ ! -d $donnees ]]; then
+    echo "Bible française absente ($donnees) : test sauté"
+    exit 77
+fi
+mkdir -p "$travail/bibles"
+"$kvx" usfm "$donnees" -o "$travail/bibles/Tessaradon-Dididororuv.kvx" --langue "Français (Segond 1910)" \
+    --date 01/01/2026 --heure 00:00:00 >/dev/null || { echo "kvx a échoué"; exit 1; }
+
+echecs=0
+# cas NAME EXPECTED_CODE ARGUMENTS...
+cas() {
+    local nom=$1 code=$2
+    shift 2
+    "$concordance" --dossier "$travail/bibles" "$@" >"$travail/$nom.txt" 2>"$travail/$nom.err"
+    local obtenu=$?
+    if [[ $refaire == --refaire ]]; then
+        cp "$travail/$nom.txt" "$ici/attendus/$nom.txt"
+    elif ! cmp -s "$travail/$nom.txt" "$ici/attendus/$nom.txt"; then
+        echo "ÉCHEC $nom : sortie différente de attendus/$nom.txt"
+        diff <(cat -A "$ici/attendus/$nom.txt") <(cat -A "$travail/$nom.txt") | head -20
+        echecs=$((echecs + 1))
+    fi
+    if [[ $obtenu != "$code" ]]; then
+        echo "ÉCHEC $nom : code $obtenu, attendu $code"
+        cat "$travail/$nom.err"
+        echecs=$((echecs + 1))
+    fi
+}
+
+cas dieu-amour 0 chercher "Dieu amour"
+cas melchisedek-tsv 0 chercher --sortie tsv "Melchisédek"
+cas expression-exacte 0 chercher --expression "au commencement"
+cas casse-respectee 0 chercher --respecter-casse --sortie tsv "Amen"
+cas accents-ignores 0 chercher --ignorer-accents --sortie tsv "melchisedek abraham"
+cas fins-de-mots 0 chercher --pas-debuts-de-mots --fins-de-mots --sortie tsv "sédek"
+cas ordre 0 chercher --ordre --sortie tsv "lumière monde"
+cas sauf 0 chercher --sortie tsv "Melchisédek -ordre"
+cas moins-normal 0 chercher --moins-normal --sortie tsv "Jésus-Christ Silvain"
+cas ou-toutes 0 chercher --ou --toutes-occurrences --fins-de-mots --sortie tsv "Sem Cham Japhet"
+cas ou-premiere 0 chercher --ou --fins-de-mots --sortie tsv "Sem Cham Japhet"
+cas ponctuation 0 chercher --expression --respecter-ponctuation --sortie tsv "Amen! Viens"
+cas rien 1 chercher "zzzz"
+cas lire-psaume 0 lire Psaumes 117
+cas lire-verset 0 lire 0 1 3
+cas aucun-mot 2 chercher "123"
+
+if ((echecs)); then
+    echo "$echecs échec(s)"
+    exit 1
+fi
+echo "concordance : toutes les sorties sont conformes"

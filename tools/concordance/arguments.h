@@ -1,0 +1,28 @@
+// Command line of the concordance: which command, where the Bibles are, which
+// one, the search settings asked for and the output wanted.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class eCommande { Aide, Bibles, Chercher, Lire };
+enum class eSortie { Enregistrement, Versets, Tsv };
+
+struct sArguments {
+    eCommande commande = eCommande::Aide;
+    std::string sDossier = ".";
+    // File name or language of the Bible; empty for the program's own choice.
+    std::string sBible;
+    eSortie sortie = eSortie::Enregistrement;
+    // Search settings given on the command line; the others keep the model's.
+    std::optional<int> iMotifComme, iIgnoreCasse, iIgnoreAccents, bDebutsDeMots, bFinsDeMots, bMoinsEgalSauf,
+        bIgnorePonctuation, bET, bOrdre, bToutesOccurrences;
+    // The expression, in Windows-1252.
+    std::string sExpression;
+    // lire: book, then chapter and verse when given.
+    std::vector<std::string> asPassage;
+};
+
+// Empty when the command line is sound, else the message for the user.
+std::string sAnalyseArguments(int argc, char **argv, sArguments &arguments);
+extern const char *const pszAide;

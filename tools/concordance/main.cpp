@@ -1,0 +1,204 @@
+// Command-line concordance: loads the Bible files of a folder as the program
+// does, lists them, searches one with every setting of the search dialog, or
+// shows a passage. Exit code: 0 verses found, 1 none, 2 bad usage or input.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "arguments.h"
+#include "bible/fichierbible.h"
+#include "bible/labible.h"
+#include "bible/listebibles.h"
+#include "display/action.h"
+#include "display/reference.h"
+#include "foundation/listedechaines.h"
+#include "foundation/systeme.h"
+#include "search/modele.h"
+#include "search/resultats.h"
+#include "search/tables.h"
+#include "settings/optionsmodele.h"
+#include "sorties.h"
+#include "utf8.h"
+#include "version.h"
+
+namespace {
+
+enum { SORTIE_TROUVE = 0, SORTIE_AUCUN = 1, SORTIE_USAGE = 2 };
+
+// The program's messages (refused Bible files, internal errors) go to the
+// standard error in UTF-8.
+class cServicesConcordance : public cServicesSysteme {
+public:
+    int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
+        std::fprintf(stderr, "%s : %s\n", sVersUTF8(pszTitre ? pszTitre : "").c_str(),
+                     sVersUTF8(pszTexte ? pszTexte : "").c_str());
+        return REPONSE_OK;
+    }
+    void Bip(unsigned) override {}
+    void TexteErreurSysteme(unsigned long uCode, char *pszTexte, size_t uTaille) override {
+        if (uTaille) std::snprintf(pszTexte, uTaille, "%s", std::strerror(static_cast<int>(uCode)));
+    }
+    const char *pszVersionProgramme() override { return KVX_VERSION_TEXTE; }
+    const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
+};
+
+int iErreur(const std::string &sMessage) {
+    std::fprintf(stderr, "concordance : %s\n", sVersUTF8(sMessage).c_str());
+    return SORTIE_USAGE;
+}
+
+// The Bible named on the command line, by file name, then by language (case
+// ignored); -1 when none matches.
+int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
+    for (int32_t i = 0, n = pBibles->iNombre(); i < n; i++)
+        if (iCompareSansCasse(pBibles->pFichier(i)->szFichier, sNom.c_str()) == 0) return i;
+    for (int32_t i = 0, n = pBibles->iNombre(); i < n; i++)
+        if (iCompareSansCasse(pBibles->pFichier(i)->pszTexte(), sNom.c_str()) == 0) return i;
+    return -1;
+}
+
+bool bEntier(const std::string &s, int iMin, int iMax, int &iValeur) {
+    char *pszFin = nullptr;
+    long l = std::strtol(s.c_str(), &pszFin, 10);
+    if (s.empty() || *pszFin || l < iMin || l > iMax) return false;
+    iValeur = static_cast<int>(l);
+    return true;
+}
+
+int iBibles(cModele &modele) {
+    for (int32_t i = 0, n = modele.pBibles->iNombre(); i < n; i++) {
+        cFichierBible *pFichier = modele.pBibles->pFichier(i);
+        std::printf("%s\t%s\t%d\n", sVersUTF8(pFichier->pszTexte()).c_str(), sVersUTF8(pFichier->szFichier).c_str(),
+                    pFichier->pBible->iNombre());
+    }
+    return SORTIE_TROUVE;
+}
+
+int iChercher(cModele &modele, const sArguments &a) {
+    auto Applique = [](const std::optional<int> &o, int32_t &iChamp) {
+        if (o) iChamp = *o;
+    };
+    Applique(a.iMotifComme, modele.iMotifComme);
+    Applique(a.iIgnoreCasse, modele.iIgnoreCasse);
+    Applique(a.iIgnoreAccents, modele.iIgnoreAccents);
+    Applique(a.bDebutsDeMots, modele.bDebutsDeMots);
+    Applique(a.bFinsDeMots, modele.bFinsDeMots);
+    Applique(a.bMoinsEgalSauf, modele.bMoinsEgalSauf);
+    Applique(a.bIgnorePonctuation, modele.bIgnoreCaracteresSpeciaux);
+    Applique(a.bET, modele.bETLogique);
+    Applique(a.bOrdre, modele.bDansLOrdre);
+    // As the search dialog confirms: an exact expression never uses "-" as
+    // "except", and the folding mode follows the two check boxes.
+    if (modele.iMotifComme == 2) modele.bMoinsEgalSauf = 0;
+    modele.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
+    if (a.bToutesOccurrences) modele.pOptions->Modifie("OU Chercher toutes les occurrences", *a.bToutesOccurrences);
+    const int bSurPlage = 0;
+    std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", a.sExpression.c_str());
+    switch (modele.Lance()) {
+    case LANCE_FAIT:
+        break;
+    case LANCE_MOTIF_VIDE:
+        return iErreur(modele.iMotifComme == 2 ? "l'expression est vide" : "l'expression ne contient aucun mot clé");
+    default:
+        return iErreur("la recherche n'a pas pu être faite (mémoire insuffisante)");
+    }
+    cAction *pAction = modele.pActionCourante;
+    cResultats *pResultats = pAction->pResultats;
+    cNomsLivres *pNoms = modele.pNomsBible(pAction->iBible);
+    switch (a.sortie) {
+    case eSortie::Enregistrement: SortieEnregistrement(pResultats, pNoms); break;
+    case eSortie::Versets: SortieVersets(pResultats, pNoms, stdout); break;
+    case eSortie::Tsv: SortieTsv(pResultats, bSurPlage, stdout); break;
+    }
+    return pResultats->iNombre() > 0 ? SORTIE_TROUVE : SORTIE_AUCUN;
+}
+
+// lire LIVRE [CHAPITRE [VERSET]]: chapter and verse as numbered in the Bible;
+// a book without chapters takes the verse right after the book.
+int iLire(cModele &modele, const sArguments &a) {
+    cLaBible *pBible = modele.pVersets;
+    int iLivre = -1;
+    if (!bEntier(a.asPassage[0], 0, NOMBRE_LIVRES - 1, iLivre)) {
+        for (int i = 0; i < NOMBRE_LIVRES && iLivre < 0; i++)
+            if (iCompareSansCasse(pBible->aszNomsLivres[i], a.asPassage[0].c_str()) == 0) iLivre = i;
+        if (iLivre < 0 && iCompareSansCasse(pBible->szNomPsaume, a.asPassage[0].c_str()) == 0) iLivre = LIVRE_PSAUMES;
+        if (iLivre < 0) return iErreur("livre inconnu dans cette Bible : " + a.asPassage[0]);
+    }
+    if (pBible->aiVersetsLivre[iLivre] == 0) return iErreur("ce livre n'est pas dans cette Bible");
+    const bool bSansChapitres = pBible->ausChapitresLivre[iLivre] == 0;
+    if (bSansChapitres && a.asPassage.size() > 2) return iErreur("ce livre n'a pas de chapitres : lire LIVRE [VERSET]");
+    int iChapitre = 0, iVerset = -1;
+    size_t uVerset = bSansChapitres ? 1 : 2;
+    if (!bSansChapitres && a.asPassage.size() > 1 && !bEntier(a.asPassage[1], 1, 255, iChapitre))
+        return iErreur("chapitre invalide : " + a.asPassage[1]);
+    if (a.asPassage.size() > uVerset && !bEntier(a.asPassage[uVerset], 0, 255, iVerset))
+        return iErreur("verset invalide : " + a.asPassage[uVerset]);
+    int16_t sChapitre = static_cast<int16_t>(bSansChapitres ? 0 : (a.asPassage.size() > 1 ? iChapitre - 1 : -1));
+    if (sChapitre >= 0 && !pBible->bPassageValide(static_cast<int16_t>(iLivre), sChapitre, 0)) {
+        std::fprintf(stderr, "concordance : %s\n", sVersUTF8("ce chapitre n'est pas dans cette Bible").c_str());
+        return SORTIE_AUCUN;
+    }
+    cResultats *pPassage = pBible->pPassage(static_cast<int16_t>(iLivre), sChapitre, -1,
+                                            modele.pOptions->liValeur("Décocher avant une consultation"));
+    if (pPassage && iVerset >= 0) {
+        // Keep only the verse asked for: positions in a chapter differ from
+        // verse numbers when a psalm has a title.
+        for (int32_t i = pPassage->iNombre() - 1; i >= 0; i--)
+            if (pPassage->pVerset(i)->iVerset != iVerset) pPassage->iRetire(i);
+    }
+    cAction *pAction = modele.pAffiche(pPassage, 0, 1);
+    if (!pAction) return iErreur("mémoire insuffisante");
+    SortieVersets(pAction->pResultats, modele.pNomsBible(pAction->iBible), stdout);
+    return pAction->pResultats->iNombre() > 0 ? SORTIE_TROUVE : SORTIE_AUCUN;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    sArguments a;
+    std::string sErreur = sAnalyseArguments(argc, argv, a);
+    if (!sErreur.empty()) {
+        iErreur(sErreur);
+        std::fprintf(stderr, "%s\n", sVersUTF8("« concordance --help » décrit l'usage.").c_str());
+        return SORTIE_USAGE;
+    }
+    if (a.commande == eCommande::Aide) {
+        std::fputs(sVersUTF8(pszAide).c_str(), stdout);
+        return SORTIE_TROUVE;
+    }
+    std::error_code erreur;
+    if (!std::filesystem::is_directory(a.sDossier, erreur)) return iErreur("dossier introuvable : " + a.sDossier);
+
+    cServicesConcordance services;
+    pInstalleServicesSysteme(&services);
+    ConstruitTablesCaracteres();
+    int iSortie = SORTIE_USAGE;
+    {
+        cModele modele(a.sDossier.c_str());
+        if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
+            iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
+        } else if (a.commande == eCommande::Bibles) {
+            iSortie = iBibles(modele);
+        } else {
+            int32_t iBible = a.sBible.empty() ? modele.iBible : iBibleNommee(modele.pBibles, a.sBible);
+            if (iBible < 0) {
+                iSortie = iErreur("Bible introuvable : " + a.sBible);
+            } else {
+                modele.bChoisitBible(iBible);
+                iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
+            }
+        }
+    }
+    std::fflush(stdout);
+    pInstalleServicesSysteme(nullptr);
+    return iSortie;
+}
