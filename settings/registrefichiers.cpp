@@ -16,13 +16,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // A key's folder name or a value's file name, with the bytes a file name
-// cannot hold written as %XX. The empty name (a key's default value) is "@".
+// cannot hold, and every byte above 127, written as %XX: file names stay ASCII
+// whatever the system's encoding of names. The empty name (a key's default
+// value) is "@".
 std::string sEncodeNom(const std::string &sNom) {
     if (sNom.empty()) return "@";
     std::string sCode;
     for (size_t i = 0; i < sNom.size(); i++) {
         const unsigned char c = static_cast<unsigned char>(sNom[i]);
-        if (c == '/' || c == '\\' || c == '%' || c == '@' || c < 32 || (i == 0 && c == '.')) {
+        if (c == '/' || c == '\\' || c == '%' || c == '@' || c < 32 || c >= 128 || (i == 0 && c == '.')) {
             char szHexa[4];
             std::snprintf(szHexa, sizeof szHexa, "%%%02X", c);
             sCode += szHexa;

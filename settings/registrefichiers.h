@@ -1,8 +1,8 @@
 // The registry mode's store where there is no registry: keys are folders and
 // values are files (4 bytes of type, little-endian, then the data) under a root
 // folder, by default "tessaradon-dididororuv/registre" in $XDG_CONFIG_HOME or
-// in ~/.config. Value names are kept byte for byte; "/", "\", "%" and a leading
-// "." are written as %XX in file names.
+// in ~/.config. Value names are kept byte for byte; in file names "/", "\",
+// "%", "@", control bytes, bytes above 127 and a leading "." are written %XX.
 #pragma once
 #include <string>
 
