@@ -225,6 +225,16 @@ void cMagasinReglages::NettoieAnciensNoms(int32_t iNombreHistorique) {
     SupprimeValeur(KVX_ANCIEN_TOUTE_LA_BIBLE);
 }
 
+void cMagasinReglages::AppliqueChoixPremiereExecution(int32_t iBouton) {
+    if (iBouton == BOUTON_PC_D_AUTRUI)
+        bRegistre = 0;
+    else if (iBouton == BOUTON_VOTRE_PC)
+        bRegistre = 1;
+    else
+        iBoiteMessage("Erreur de récupération du code de sortie", "ERREUR INTERNE");
+    ReprendAncienNom();
+}
+
 void cMagasinReglages::ReprendAncienNom() {
     int32_t iAncien = -1;
     LitEntier(KVX_ANCIEN_TOUTE_LA_BIBLE, &iAncien);

@@ -23,6 +23,11 @@
 // Older name of "Toujours Chercher dans toute la Bible", carried over once.
 #define KVX_ANCIEN_TOUTE_LA_BIBLE "Toujours Chercher ds tte la Bible"
 
+enum : int32_t {
+    BOUTON_PC_D_AUTRUI = 318,
+    BOUTON_VOTRE_PC = 319,
+};
+
 enum : int {
     MAGASIN_SANS_INI = 55,         // no INI object
     MAGASIN_CLE_INACCESSIBLE = -1, // the registry key cannot be opened
@@ -56,6 +61,10 @@ public:
     // ("Mot-Clé %02d", then "Mot Clé %02d", for i below iNombreHistorique) and
     // KVX_ANCIEN_TOUTE_LA_BIBLE. A negative count means there is no history.
     void NettoieAnciensNoms(int32_t iNombreHistorique);
+    // The answer of the first-run dialog: button 318 (someone else's PC) chooses
+    // the INI file, 319 (your PC) the registry; any other answer shows an
+    // internal-error box and keeps the store. Then the older name is carried over.
+    void AppliqueChoixPremiereExecution(int32_t iBouton);
     // After the first-run choice: stores the older name's value under its
     // current name, and deletes the older one in registry mode.
     void ReprendAncienNom();

@@ -244,6 +244,23 @@ TEST_F(Magasin, NettoyageEtReprise) {
     ini.pFichierINI->bContenuModifie = 0;
 }
 
+TEST_F(Magasin, ChoixDeLaPremiereExecution) {
+    cMagasinReglages magasin(&registre);
+    magasin.ChoisitMagasin();
+    ASSERT_EQ(1, magasin.bPremiereExecution);
+    magasin.AppliqueChoixPremiereExecution(BOUTON_PC_D_AUTRUI);
+    EXPECT_EQ(0, magasin.bRegistre);
+    // Choosing the INI file leaves the registry untouched.
+    EXPECT_FALSE(magasin.bCleExiste());
+    magasin.AppliqueChoixPremiereExecution(2);
+    EXPECT_EQ(0, magasin.bRegistre);
+    ASSERT_EQ(1u, enregistreur.aMessages.size());
+    EXPECT_EQ("Erreur de récupération du code de sortie", enregistreur.aMessages[0].sTexte);
+    EXPECT_EQ("ERREUR INTERNE", enregistreur.aMessages[0].sTitre);
+    magasin.AppliqueChoixPremiereExecution(BOUTON_VOTRE_PC);
+    EXPECT_EQ(1, magasin.bRegistre);
+}
+
 TEST_F(Magasin, EffacementDesPreferences) {
     cMagasinReglages magasin(&registre);
     magasin.EcritEntier("Source", 1);
