@@ -19,6 +19,8 @@
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "search/tables.h"
+#include "settings/listeparametres.h"
+#include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"
 
 namespace {
@@ -228,6 +230,28 @@ TEST_F(Recherche, ResultatsEtEntete) {
     EXPECT_EQ(pSansMotif->pEntete->iNombre(), 1);
     EXPECT_EQ(pSansMotif->pEntete->iNombreLignes(), 2);
     EXPECT_EQ(cRecherche().iType(), TYPE_RECHERCHE);
+}
+
+TEST(ReglagesRecherche, LusALaConstructionEcritsALaDestruction) {
+    cMagasinMemoire magasin;
+    {
+        cRecherche sansRien;
+        EXPECT_EQ(sansRien.pOptions->liValeur("Recherche - avec plage"), 0);
+        EXPECT_EQ(sansRien.pOptions->liValeur("Recherche - étendue plage"), 2);
+    }
+    EXPECT_EQ(magasin.aEntiers["Recherche - avec plage"], 0);
+    EXPECT_EQ(magasin.aEntiers["Recherche - étendue plage"], 2);
+
+    magasin.aEntiers["Recherche - avec plage"] = 1;
+    magasin.aEntiers["Recherche - étendue plage"] = 31227;  // out of range: the default
+    {
+        cRecherche moteur;
+        EXPECT_EQ(moteur.pOptions->liValeur("Recherche - avec plage"), 1);
+        EXPECT_EQ(moteur.pOptions->liValeur("Recherche - étendue plage"), 2);
+        moteur.pOptions->Modifie("Recherche - étendue plage", 31226);
+    }
+    EXPECT_EQ(magasin.aEntiers["Recherche - étendue plage"], 31226);
+    EXPECT_EQ(magasin.aEntiers["Recherche - avec plage"], 1);
 }
 
 TEST(Stats, LigneDeStatistiques) {
