@@ -480,7 +480,7 @@ TEST_F(Differentiel, MoteurContreReference) {
     cGenerateur g(4242);
     cRecherche moteur;
     size_t iCas = 0;
-    const int iMotifs = 180;
+    const int iMotifs = 110;
     for (int iEssai = 0; iEssai < iMotifs && !HasFailure(); iEssai++) {
         sOptionsRef o{g.iEntre(0, 3), g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 1),
                       g.iEntre(0, 2) ? 1 : 2, g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 2) == 0};

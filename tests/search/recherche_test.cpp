@@ -19,6 +19,8 @@
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "search/tables.h"
+#include "settings/listeparametres.h"
+#include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"
 
 namespace {
@@ -47,7 +49,10 @@ std::string sRuns(cReference *pVerset) {
 class Recherche : public testing::Test {
 protected:
     static void SetUpTestSuite() { ConstruitTablesCaracteres(); }
-    void TearDown() override {
+    void TearDown() override { LibereRuns(); }
+    // The run lists that searches gave to the verses (the navigation history
+    // owns them in the program).
+    void LibereRuns() {
         for (int32_t i = 0; i < versets.iNombre(); i++) {
             cReference *p = static_cast<cReference *>(versets.pObjet(i));
             delete p->pTexte->pProprietes;
@@ -101,6 +106,7 @@ TEST_F(Recherche, SimpleSeulementSaufEtRienTrouve) {
     EXPECT_EQ(sVersets(pSauf.get()), "2 3");
     EXPECT_EQ(pSauf->pStats->iNombreOccurrences, 0);
     EXPECT_EQ(sRuns(pVerset(1)), "(0,4,0)");
+    LibereRuns();
     std::unique_ptr<cResultats> pRien(moteur.pCherche(&versets, pMotif("colère"), 0));
     EXPECT_EQ(pRien->iNombre(), 0);
     EXPECT_EQ(pRien->pStats->iNombreOccurrences, 0);
@@ -111,9 +117,11 @@ TEST_F(Recherche, DecocherAvantLaRecherche) {
     for (int32_t i = 0; i < 3; i++) pVerset(i)->bCoche = 1;
     std::unique_ptr<cResultats> pSans(moteur.pCherche(&versets, pMotif("Dieu"), 0));
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->bCoche, 1);
+    LibereRuns();
     std::unique_ptr<cResultats> pAvec(moteur.pCherche(&versets, pMotif("Dieu"), 1));
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->bCoche, 0) << "retained or not";
     pVerset(1)->bCoche = 1;
+    LibereRuns();
     std::unique_ptr<cResultats> pPlage(moteur.pChercheSurPlage(&versets, pMotif("Dieu"), 1, 2));
     EXPECT_EQ(pVerset(1)->bCoche, 0);
 }
@@ -159,6 +167,7 @@ TEST_F(Recherche, PlagePlusLargeQueLaListe) {
     Versets({"Dieu", "rien", "amour"});
     std::unique_ptr<cResultats> pLarge(moteur.pChercheSurPlage(&versets, pMotif("Dieu amour"), 0, 50));
     EXPECT_EQ(sVersets(pLarge.get()), "1 3");
+    LibereRuns();
     std::unique_ptr<cResultats> pEtroite(moteur.pChercheSurPlage(&versets, pMotif("Dieu amour"), 0, 2));
     EXPECT_EQ(sVersets(pEtroite.get()), "");
     EXPECT_EQ(pEtroite->pStats->iNombreOccurrences, 0);
@@ -172,6 +181,7 @@ TEST_F(Recherche, PlageAvecSauf) {
     std::unique_ptr<cResultats> pSeul(moteur.pChercheSurPlage(&versets, pMotif("Dieu -mal"), 0, 1));
     EXPECT_EQ(sVersets(pSeul.get()), "") << "1: 1 - 1 = 0, not kept; 2: mal there; 3: no Dieu";
     EXPECT_EQ(pSeul->pStats->iNombreOccurrences, 0);
+    LibereRuns();
     std::unique_ptr<cResultats> pDeux(moteur.pChercheSurPlage(&versets, pMotif("Dieu -mal"), 0, 2));
     EXPECT_EQ(sVersets(pDeux.get()), "2 3") << "the window 2 3: rows (1, 0) and (0, -1)";
     EXPECT_EQ(pDeux->pStats->iNombreOccurrences, 0);
@@ -190,6 +200,7 @@ TEST_F(Recherche, TextesGardesSuiventLaListe) {
 
     // A verse added to the list is searched too: the kept texts are made again.
     versets.iAjoute(new cReference(0, 1, 1501, "ÉLU"));
+    LibereRuns();
     p = new cMotifRechercheETNonordonne();
     p->iInitialise("élu", 3, 1, 1, 1, 1, MOTIF_MOTS_CLES, 1, 0, 0);
     std::unique_ptr<cResultats> pSecond(moteur.pCherche(&versets, p, 0));
@@ -219,6 +230,28 @@ TEST_F(Recherche, ResultatsEtEntete) {
     EXPECT_EQ(pSansMotif->pEntete->iNombre(), 1);
     EXPECT_EQ(pSansMotif->pEntete->iNombreLignes(), 2);
     EXPECT_EQ(cRecherche().iType(), TYPE_RECHERCHE);
+}
+
+TEST(ReglagesRecherche, LusALaConstructionEcritsALaDestruction) {
+    cMagasinMemoire magasin;
+    {
+        cRecherche sansRien;
+        EXPECT_EQ(sansRien.pOptions->liValeur("Recherche - avec plage"), 0);
+        EXPECT_EQ(sansRien.pOptions->liValeur("Recherche - étendue plage"), 2);
+    }
+    EXPECT_EQ(magasin.aEntiers["Recherche - avec plage"], 0);
+    EXPECT_EQ(magasin.aEntiers["Recherche - étendue plage"], 2);
+
+    magasin.aEntiers["Recherche - avec plage"] = 1;
+    magasin.aEntiers["Recherche - étendue plage"] = 31227;  // out of range: the default
+    {
+        cRecherche moteur;
+        EXPECT_EQ(moteur.pOptions->liValeur("Recherche - avec plage"), 1);
+        EXPECT_EQ(moteur.pOptions->liValeur("Recherche - étendue plage"), 2);
+        moteur.pOptions->Modifie("Recherche - étendue plage", 31226);
+    }
+    EXPECT_EQ(magasin.aEntiers["Recherche - étendue plage"], 31226);
+    EXPECT_EQ(magasin.aEntiers["Recherche - avec plage"], 1);
 }
 
 TEST(Stats, LigneDeStatistiques) {

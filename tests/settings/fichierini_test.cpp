@@ -223,6 +223,21 @@ TEST_F(FichierINI, EchecDEcritureGardeLAncienFichier) {
     sansDossier.bContenuModifie = 0;
 }
 
+TEST_F(FichierINI, NomDeFichierAccentue) {
+    const std::string sNom = dossier.Chemin("Préférences.ini");
+    {
+        cFichierINI fichier(sNom.c_str());
+        EXPECT_EQ(0, fichier.EcritCle("S", "k", "v"));
+        EXPECT_EQ(0, fichier.SauveSiCharge());
+        EXPECT_EQ(0, fichier.EcritCle("S", "k", "w"));
+        EXPECT_EQ(0, fichier.SauveSiCharge());
+    }
+    cFichierINI relu(sNom.c_str());
+    char szValeur[4] = "";
+    EXPECT_EQ(0, relu.LitCle("S", "k", szValeur, sizeof szValeur));
+    EXPECT_STREQ("w", szValeur);
+}
+
 struct sCasLigne {
     const char *pszLigne;
     int iResultat;
