@@ -1,0 +1,187 @@
+// A whole search through the search model (pattern built, run, new history
+// entry, layout) over the real French Bible, next to the engine's own run of
+// the same pattern in the same binary; and a move in the navigation history
+// over a result of 10,000 verses next to the layout of that result.
+// JSON: bench_modele --benchmark_format=json
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bible/compilateurbible.h"
+#include "bible/labible.h"
+#include "bible/sourcebible.h"
+#include "display/action.h"
+#include "display/contextelargeurfixe.h"
+#include "display/miseenpage.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "search/motcle.h"
+#include "search/modele.h"
+#include "search/motifrecherche.h"
+#include "search/recherche.h"
+#include "search/resultats.h"
+#include "search/tables.h"
+
+namespace {
+
+// The French Bible compiled into a folder of its own, and a model on it.
+struct sBanc {
+    std::filesystem::path dossier;
+    std::unique_ptr<cModele> pModele;
+    std::string sErreur;
+
+    sBanc() {
+        ConstruitTablesCaracteres();
+        sBibleSource source;
+        if (iLitDossierUSFM(KVX_DONNEES_BIBLE, source, sErreur) != 0) {
+            sErreur = "Bible française illisible (" + std::string(KVX_DONNEES_BIBLE) + ") : " + sErreur;
+            return;
+        }
+        cEcrivainBible ecrivain;
+        std::vector<std::string> asErreurs, asAvertissements;
+        sOptionsCompilation options;
+        options.sLangue = "Français";
+        if (iCompileBible(source, options, ecrivain, asErreurs, asAvertissements) != 0) {
+            sErreur = "la Bible française ne se compile pas";
+            return;
+        }
+        dossier = std::filesystem::temp_directory_path() / "kvx-bench-modele";
+        std::filesystem::create_directories(dossier);
+        std::string sOctets = ecrivain.sFichier();
+        std::ofstream((dossier / "Tessaradon-Dididororuv.kvx").string(), std::ios::binary)
+            .write(sOctets.data(), static_cast<std::streamsize>(sOctets.size()));
+        pModele.reset(new cModele(dossier.string().c_str()));
+        if (!pModele->pVersets) sErreur = "la Bible compilée ne se charge pas";
+    }
+    ~sBanc() {
+        pModele.reset();
+        std::error_code erreur;
+        std::filesystem::remove_all(dossier, erreur);
+    }
+};
+
+sBanc &Banc() {
+    static sBanc banc;
+    return banc;
+}
+
+struct sCas {
+    const char *pszExpression;
+    int bET;
+    int iMotifComme;
+    const char *pszNom;  // ASCII, for the report
+};
+const sCas aCas[] = {{"Dieu amour", 1, 1, "ET Dieu amour"},
+                     {"Éternel", 1, 1, "ET Eternel (6041 versets)"},
+                     {"Sem Cham Japhet", 0, 1, "OU Sem Cham Japhet"},
+                     {"au commencement", 1, 2, "expression au commencement"}};
+
+void Regle(cModele &modele, const sCas &cas) {
+    std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", cas.pszExpression);
+    modele.bETLogique = cas.bET;
+    modele.bDansLOrdre = 0;
+    modele.iMotifComme = cas.iMotifComme;
+    modele.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
+    modele.iSource = 0;
+}
+
+// The engine alone: the pattern built and run, as the model does it.
+void BM_RechercheMoteur(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const sCas &cas = aCas[state.range(0)];
+    Regle(modele, cas);
+    int32_t iVersets = 0;
+    for (auto _ : state) {
+        cMotifRecherche *pMotif = cas.bET ? static_cast<cMotifRecherche *>(new cMotifRechercheETNonordonne())
+                                          : new cMotifRechercheOUNonordonne();
+        pMotif->iInitialise(modele.szExpression, modele.iModePliage, modele.bMoinsEgalSauf, modele.bDebutsDeMots,
+                            modele.bFinsDeMots, modele.bIgnoreCaracteresSpeciaux, modele.iMotifComme, cas.bET, 0, 0);
+        for (int32_t i = 0, n = pMotif->iNombre(); i < n; i++) pMotif->pMotCle(i)->iDepart = 0;
+        cResultats *pResultats = modele.Moteur.pCherche(modele.pVersets, pMotif, 1);
+        state.PauseTiming();
+        iVersets = pResultats->iNombre();
+        for (int32_t i = 0; i < iVersets; i++) {
+            cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+            delete pTexte->pProprietes;
+            pTexte->pProprietes = nullptr;
+        }
+        delete pResultats;
+        state.ResumeTiming();
+    }
+    state.SetLabel(cas.pszNom);
+    state.counters["versets"] = iVersets;
+}
+
+// The same search through the model: Lance builds the pattern, runs it, adds
+// the history entry and lays the result out. The entry is dropped afterwards,
+// out of the timing, so that the history does not grow.
+void BM_RechercheModele(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const sCas &cas = aCas[state.range(0)];
+    Regle(modele, cas);
+    modele.Lance();  // an entry to come back to
+    int32_t iVersets = 0;
+    for (auto _ : state) {
+        modele.Lance();
+        state.PauseTiming();
+        iVersets = modele.pActionCourante->pResultats->iNombre();
+        sPositionsDefilement positions = {0, 0};
+        modele.pDeplace(DEPLACEMENT_PRECEDENT, positions);
+        modele.pNavigation->iSupprime(-1);
+        state.ResumeTiming();
+    }
+    state.SetLabel(cas.pszNom);
+    state.counters["versets"] = iVersets;
+}
+
+// Two entries showing the same 10,000 verses with their own run lists.
+cResultats *pDixMilleVersets(cLaBible *pBible) {
+    auto *pResultats = new cResultats(nullptr);
+    for (int32_t i = 0; i < 10000; i++) pResultats->iAjouteVerset(pBible->pVerset(i));
+    return pResultats;
+}
+
+void BM_DeplacementHistorique(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    modele.pAffiche(pDixMilleVersets(modele.pVersets), 1, 0);
+    modele.pAffiche(pDixMilleVersets(modele.pVersets), 1, 0);
+    sPositionsDefilement positions = {0, 0};
+    bool bArriere = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            modele.pDeplace(bArriere ? DEPLACEMENT_PRECEDENT : DEPLACEMENT_SUIVANT, positions));
+        bArriere = !bArriere;
+    }
+    state.counters["versets"] = modele.pActionCourante->pResultats->iNombre();
+}
+
+void BM_MiseEnPageDixMille(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    modele.pAffiche(pDixMilleVersets(modele.pVersets), 1, 0);
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+    cContexteLargeurFixe contexte;
+    for (auto _ : state) MiseEnPage(pResultats, &contexte, 1, 1);
+    state.counters["versets"] = pResultats->iNombre();
+}
+
+}  // namespace
+
+BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiseEnPageDixMille)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
