@@ -155,6 +155,7 @@ TEST(Reference, LeLibelleDuSousTitreVientDeLaLangueEtEstCoupe) {
 TEST(Reference, LeSecondTexteEstSansPonctuation) {
     int32_t aiSauvegarde[256];
     std::memcpy(aiSauvegarde, aiPonctuation, sizeof aiPonctuation);
+    std::memset(aiPonctuation, 0, sizeof aiPonctuation);
     aiPonctuation[static_cast<unsigned char>(',')] = 1;
     aiPonctuation[static_cast<unsigned char>('.')] = 1;
     cReference verset(0, 1, 3, "Dieu dit: Que la lumière soit! Et la lumière fut.");
