@@ -477,6 +477,9 @@ std::string sDecrit(const std::string &sExpression, const sOptionsRef &o) {
 
 TEST_F(Differentiel, MoteurContreReference) {
     Construit(1200, 20261213);
+    size_t uPlusLong = 0;
+    for (const std::string &s : aTextes) uPlusLong = std::max(uPlusLong, s.size());
+    ASSERT_GE(uPlusLong, static_cast<size_t>(TAILLE_TAMPON_VERSET)) << "verses longer than the working buffer are tested";
     cGenerateur g(4242);
     cRecherche moteur;
     size_t iCas = 0;
