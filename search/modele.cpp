@@ -17,6 +17,7 @@
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
 #include "search/stats.h"
+#include "settings/listeparametres.h"
 #include "settings/magasin.h"
 #include "settings/optionsmodele.h"
 
@@ -242,7 +243,10 @@ int cModele::Lance() {
     if (!bDansLOrdre)
         for (int32_t i = 0, n = pMotif->iNombre(); i < n; i++)
             if (cMotCle *pMot = pMotif->pMotCle(i)) pMot->iDepart = 0;
-    cResultats *pResultats = Moteur.pCherche(pPortee, pMotif, bDecocher);
+    cResultats *pResultats =
+        Moteur.pOptions && Moteur.pOptions->liValeur(KVX_CLE_AVEC_PLAGE)
+            ? Moteur.pChercheSurPlage(pPortee, pMotif, bDecocher, Moteur.pOptions->liValeur(KVX_CLE_ETENDUE_PLAGE))
+            : Moteur.pCherche(pPortee, pMotif, bDecocher);
     if (!pResultats) {
         delete pMotif;
         return LANCE_ALLOCATION;

@@ -50,6 +50,7 @@ cas moins-normal 0 chercher --moins-normal --sortie tsv "Jésus-Christ Silvain"
 cas ou-toutes 0 chercher --ou --toutes-occurrences --fins-de-mots --sortie tsv "Sem Cham Japhet"
 cas ou-premiere 0 chercher --ou --fins-de-mots --sortie tsv "Sem Cham Japhet"
 cas ponctuation 0 chercher --expression --respecter-ponctuation --sortie tsv "Amen! Viens"
+cas plage 0 chercher --plage 2 --sortie tsv "Goliath Saül"
 cas rien 1 chercher "zzzz"
 cas lire-psaume 0 lire Psaumes 117
 cas lire-verset 0 lire 0 1 3

@@ -17,6 +17,7 @@
 #include "search/stats.h"
 #include "search/tables.h"
 #include "settings/dossiertemporaire.h"
+#include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "support/enregistreur.h"
 
@@ -223,4 +224,21 @@ TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
     EXPECT_TRUE(modele.bRafraichitApresOptions());
     EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés");
     EXPECT_FALSE(modele.bRafraichitApresOptions()) << "les marques de changement sont effacées";
+}
+
+TEST_F(Modele, RechercheSurUnePlageDeVersets) {
+    cModele modele(sDossier().c_str());
+    modele.Moteur.pOptions->Modifie(KVX_CLE_AVEC_PLAGE, 1);
+    modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, 1);
+    // No verse holds both words; "lumière" in Genesis 1:3 is followed by "cieux"
+    // in 2:1, across the end of the chapter.
+    ASSERT_EQ(iCherche(modele, "cieux lumière"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
+    modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, 2);
+    ASSERT_EQ(iCherche(modele, "cieux lumière"), LANCE_FAIT);
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+    ASSERT_EQ(pResultats->iNombre(), 2);
+    EXPECT_EQ(pResultats->pVerset(0)->iChapitre * 10 + pResultats->pVerset(0)->iVerset, 13);
+    EXPECT_EQ(pResultats->pVerset(1)->iChapitre * 10 + pResultats->pVerset(1)->iVerset, 21);
+    EXPECT_STREQ(pResultats->pStats->szTexte, "2 versets trouvés (2 occurrences de mot clé)");
 }

@@ -36,6 +36,7 @@ const char *const pszAide =
     "  --et | --ou                 tous les mots clés ou au moins un (et)\n"
     "  --ordre                     mots clés dans l'ordre\n"
     "  --toutes-occurrences        avec --ou, trouve toutes les occurrences\n"
+    "  --plage N                   tous les mots clés dans N versets consécutifs\n"
     "  --sortie enregistrement|versets|tsv\n"
     "                              enregistrement : le fichier que le programme enregistre\n"
     "                              versets : référence et texte, mots trouvés en couleur\n"
@@ -73,6 +74,14 @@ const sDrapeau aDrapeaux[] = {
     {"--toutes-occurrences", &sArguments::bToutesOccurrences, 1},
 };
 
+// A whole number within [iMin, iMax], or nothing.
+std::optional<int> iEntier(const char *psz, int iMin, int iMax) {
+    char *pszFin = nullptr;
+    long l = std::strtol(psz, &pszFin, 10);
+    if (!*psz || *pszFin || l < iMin || l > iMax) return std::nullopt;
+    return static_cast<int>(l);
+}
+
 }  // namespace
 
 std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
@@ -108,6 +117,10 @@ std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
             } else if (s == "--bible") {
                 if (!(sErreur = valeur("--bible", sValeur)).empty()) return sErreur;
                 a.sBible = sDepuisUTF8(sValeur);
+            } else if (s == "--plage") {
+                if (!(sErreur = valeur("--plage", sValeur)).empty()) return sErreur;
+                a.iPlage = iEntier(sValeur.c_str(), 1, 31226);
+                if (!a.iPlage) return "--plage attend un nombre de versets de 1 à 31226";
             } else if (s == "--sortie") {
                 if (!(sErreur = valeur("--sortie", sValeur)).empty()) return sErreur;
                 if (sValeur == "enregistrement") a.sortie = eSortie::Enregistrement;
@@ -138,6 +151,9 @@ std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
         if (asPositionnels.size() != 1) return "chercher attend une seule EXPRESSION (entre guillemets si elle a des espaces)";
         a.sExpression = sDepuisUTF8(asPositionnels[0]);
         if (a.sExpression.size() > 2047) return "l'expression dépasse 2047 caractères";
+        // A range search is always an AND search with keywords in any order.
+        if (a.iPlage && ((a.bET && !*a.bET) || (a.bOrdre && *a.bOrdre)))
+            return "--plage ne se combine ni avec --ou ni avec --ordre";
         if (a.bOrdre && *a.bOrdre && a.bET && !*a.bET) return "--ordre ne se combine pas avec --ou";
         break;
     case eCommande::Lire:

@@ -16,7 +16,7 @@ struct sArguments {
     eSortie sortie = eSortie::Enregistrement;
     // Search settings given on the command line; the others keep the model's.
     std::optional<int> iMotifComme, iIgnoreCasse, iIgnoreAccents, bDebutsDeMots, bFinsDeMots, bMoinsEgalSauf,
-        bIgnorePonctuation, bET, bOrdre, bToutesOccurrences;
+        bIgnorePonctuation, bET, bOrdre, bToutesOccurrences, iPlage;
     // The expression, in Windows-1252.
     std::string sExpression;
     // lire: book, then chapter and verse when given.

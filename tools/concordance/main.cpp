@@ -22,6 +22,7 @@
 #include "search/modele.h"
 #include "search/resultats.h"
 #include "search/tables.h"
+#include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "sorties.h"
 #include "utf8.h"
@@ -98,7 +99,13 @@ int iChercher(cModele &modele, const sArguments &a) {
     if (modele.iMotifComme == 2) modele.bMoinsEgalSauf = 0;
     modele.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
     if (a.bToutesOccurrences) modele.pOptions->Modifie("OU Chercher toutes les occurrences", *a.bToutesOccurrences);
-    const int bSurPlage = 0;
+    int bSurPlage = a.iPlage.has_value();
+    if (bSurPlage) {
+        modele.bETLogique = 1;
+        modele.bDansLOrdre = 0;
+        modele.Moteur.pOptions->Modifie(KVX_CLE_AVEC_PLAGE, 1);
+        modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, *a.iPlage);
+    }
     std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", a.sExpression.c_str());
     switch (modele.Lance()) {
     case LANCE_FAIT:
