@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,7 +9,8 @@
 #include "foundation/fluxcrlf.h"
 
 TEST(FluxCRLF, ChaqueFinDeLigneDevientCRLF) {
-    const char *pszChemin = "essai_fluxcrlf.txt";
+    const std::string sChemin = (std::filesystem::temp_directory_path() / "kvx-essai-fluxcrlf.txt").string();
+    const char *pszChemin = sChemin.c_str();
     std::FILE *pFichier = pOuvreFichierCRLF(pszChemin);
     ASSERT_NE(pFichier, nullptr);
     std::fprintf(pFichier, "Dieu \n%s\n\n", "1 verset trouvé");
