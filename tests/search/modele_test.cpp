@@ -242,3 +242,23 @@ TEST_F(Modele, RechercheSurUnePlageDeVersets) {
     EXPECT_EQ(pResultats->pVerset(1)->iChapitre * 10 + pResultats->pVerset(1)->iVerset, 21);
     EXPECT_STREQ(pResultats->pStats->szTexte, "2 versets trouvés (2 occurrences de mot clé)");
 }
+
+TEST(ModeleSansBible, RienAChercherNiAfficher) {
+    ConstruitTablesCaracteres();
+    cDossierTemporaire vide;
+    cMagasinMemoire magasin;
+    magasin.aEntiers["Livre"] = 3;
+    magasin.aEntiers["Chapitre"] = 5;
+    magasin.aEntiers["Verset"] = 2;
+    cModele modele(vide.chemin.string().c_str());
+    EXPECT_EQ(modele.iBible, -1);
+    EXPECT_EQ(modele.pVersets, nullptr);
+    EXPECT_EQ(modele.iChapitre, 0);
+    EXPECT_EQ(modele.iVerset, -1);
+    std::snprintf(modele.szExpression, sizeof modele.szExpression, "Dieu");
+    EXPECT_EQ(modele.Lance(), LANCE_SANS_BIBLE);
+    EXPECT_FALSE(modele.bTraiteCommande(COMMANDE_VERSETS_COCHES, 0, 0, nullptr));
+    EXPECT_FALSE(modele.bTraiteCommande(1603, 0, 0, nullptr));
+    EXPECT_FALSE(modele.bTraiteCommande(1301, 0, 0, nullptr));
+    EXPECT_EQ(modele.pActionCourante, nullptr);
+}
