@@ -40,6 +40,14 @@ protected:
         return moteur.pCherche(chargee.pBible.get(), pMotif, 0);
     }
     cReference *pVerset(int32_t i) { return chargee.pBible->pVerset(i); }
+    // A result that no history entry took: its verses' run lists go with it.
+    static void Supprime(cResultats *pResultats) {
+        for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+            delete pResultats->pVerset(i)->pTexte->pProprietes;
+            pResultats->pVerset(i)->pTexte->pProprietes = nullptr;
+        }
+        delete pResultats;
+    }
 
     // Highlighted runs of a verse as "debut:longueur:valeur", runs of 0 left out.
     static std::string sSurbrillances(cReference *pVerset) {
@@ -193,7 +201,7 @@ TEST_F(Navigation, MiseEnPageDUnResultat) {
 
     MiseEnPage(pResultats, &contexte, 0, 2);
     EXPECT_STREQ(pResultats->pStats->szTexte, "3 versets trouvés");
-    delete pResultats;
+    Supprime(pResultats);
 
     // Nothing found: the label alone, and a header as wide as it.
     cResultats *pVide = pCherche("zzz");
@@ -201,5 +209,5 @@ TEST_F(Navigation, MiseEnPageDUnResultat) {
     MiseEnPage(pVide, &large, 1, 1);
     EXPECT_STREQ(pVide->pStats->szTexte, "Aucun verset trouvé.");
     EXPECT_EQ(pVide->iLargeurContenu, 20 * 100 + 1);
-    delete pVide;
+    Supprime(pVide);
 }

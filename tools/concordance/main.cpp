@@ -151,14 +151,25 @@ int iLire(cModele &modele, const sArguments &a) {
         std::fprintf(stderr, "concordance : %s\n", sVersUTF8("ce chapitre n'est pas dans cette Bible").c_str());
         return SORTIE_AUCUN;
     }
-    cResultats *pPassage = pBible->pPassage(static_cast<int16_t>(iLivre), sChapitre, -1,
-                                            modele.pOptions->liValeur("Décocher avant une consultation"));
-    if (pPassage && iVerset >= 0) {
-        // Keep only the verse asked for: positions in a chapter differ from
-        // verse numbers when a psalm has a title.
-        for (int32_t i = pPassage->iNombre() - 1; i >= 0; i--)
-            if (pPassage->pVerset(i)->iVerset != iVerset) pPassage->iRetire(i);
+    // A verse asked for is found by its number: positions in a chapter differ
+    // from verse numbers when a psalm has a title.
+    int16_t sVerset = -1;
+    if (iVerset >= 0) {
+        int32_t iPremier = pBible->iPosition(static_cast<int16_t>(iLivre), sChapitre < 0 ? 0 : sChapitre, 0);
+        cReference *pPremier = iPremier >= 0 ? pBible->pVerset(iPremier) : nullptr;
+        for (int32_t i = iPremier; pPremier && sVerset < 0; i++) {
+            cReference *pReference = pBible->pVerset(i);
+            if (!pReference || pReference->iLivre != pPremier->iLivre || pReference->iChapitre != pPremier->iChapitre)
+                break;
+            if (pReference->iVerset == iVerset) sVerset = static_cast<int16_t>(i - iPremier);
+        }
+        if (sVerset < 0) {
+            std::fprintf(stderr, "concordance : %s\n", sVersUTF8("ce verset n'est pas dans cette Bible").c_str());
+            return SORTIE_AUCUN;
+        }
     }
+    cResultats *pPassage = pBible->pPassage(static_cast<int16_t>(iLivre), sChapitre, sVerset,
+                                            modele.pOptions->liValeur("Décocher avant une consultation"));
     cAction *pAction = modele.pAffiche(pPassage, 0, 1);
     if (!pAction) return iErreur("mémoire insuffisante");
     SortieVersets(pAction->pResultats, modele.pNomsBible(pAction->iBible), stdout);
