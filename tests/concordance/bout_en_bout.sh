@@ -55,6 +55,9 @@ cas rien 1 chercher "zzzz"
 cas lire-psaume 0 lire Psaumes 117
 cas lire-verset 0 lire 0 1 3
 cas aucun-mot 2 chercher "123"
+cas bibles 0 bibles
+cas option-inconnue 2 chercher --mot Dieu
+cas plage-ou 2 chercher --plage 3 --ou "Dieu amour"
 
 if ((echecs)); then
     echo "$echecs échec(s)"
