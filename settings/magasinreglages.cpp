@@ -8,6 +8,7 @@
 
 #include "foundation/systeme.h"
 #include "settings/erreursysteme.h"
+#include "settings/optionsmodele.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void cMagasinReglages::ReprendAncienNom() {
     int32_t iAncien = -1;
     LitEntier(KVX_ANCIEN_TOUTE_LA_BIBLE, &iAncien);
     if (iAncien < 0) return;
-    EcritEntier("Toujours Chercher dans toute la Bible", iAncien);
+    EcritEntier(OPTION_TOUTE_LA_BIBLE, iAncien);
     if (bRegistre) SupprimeValeur(KVX_ANCIEN_TOUTE_LA_BIBLE);
 }
 

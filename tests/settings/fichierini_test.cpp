@@ -311,6 +311,7 @@ TEST(LitLigne, CurseurEtSections) {
 
 // Odd files give defined results: no crash, no hang, nothing invented.
 TEST_F(FichierINI, FichiersInhabituels) {
+    static const char szApresNul[] = "x\0[Dididororuv Tessaradon]\r\nLivre=1\r\n";
     struct sCas {
         const char *pszNom;
         std::string sOctets;
@@ -318,7 +319,7 @@ TEST_F(FichierINI, FichiersInhabituels) {
     } aCas[] = {
         {"vide", "", true},
         {"octets nuls", std::string(4096, '\0'), true},
-        {"section apres un NUL", std::string("x\0[Dididororuv Tessaradon]\r\nLivre=1\r\n", 40), true},
+        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1), true},
         // Without LF the whole text is one line: the key goes after it.
         {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r", false},
     };

@@ -112,7 +112,7 @@ TEST_F(Langue, AjoutsHorsOrdreEtDoublons) {
 
     cEnregistreurMessages enregistreur;
     cChaine intrus("intrus");
-    EXPECT_EQ(-1, langue.AjouteLibelle(reinterpret_cast<cIHMLibelle *>(&intrus)));
+    EXPECT_EQ(-1, langue.iAjoute(&intrus));
     ASSERT_EQ(1u, enregistreur.aMessages.size());
     EXPECT_EQ("5", enregistreur.aMessages[0].sTexte);
     EXPECT_EQ("Objet non inséré", enregistreur.aMessages[0].sTitre);

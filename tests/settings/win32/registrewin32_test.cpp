@@ -165,6 +165,22 @@ TEST_F(RegistreWindows, ValeurDUnAutreTypeOuDUneAutreTaille) {
     EXPECT_EQ(2u, enregistreur.aMessages.size());
 }
 
+TEST_F(RegistreWindows, AnciensNoms) {
+    cMagasinReglages magasin(&RegistreWin32());
+    for (const char *pszNom : {"Mot-Clé 00", "Mot Clé 01", "Mot Clé 05"}) magasin.EcritChaine(pszNom, "x");
+    magasin.EcritEntier(KVX_ANCIEN_TOUTE_LA_BIBLE, 1);
+    magasin.AppliqueChoixPremiereExecution(BOUTON_VOTRE_PC);
+    const sValeur reprise = valeurRegistre("Toujours Chercher dans toute la Bible");
+    ASSERT_TRUE(reprise.bPresente);
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), reprise.uType);
+    EXPECT_FALSE(valeurRegistre(KVX_ANCIEN_TOUTE_LA_BIBLE).bPresente);
+    magasin.NettoieAnciensNoms(3);
+    EXPECT_FALSE(valeurRegistre("Mot-Clé 00").bPresente);
+    EXPECT_FALSE(valeurRegistre("Mot Clé 01").bPresente);
+    EXPECT_TRUE(valeurRegistre("Mot Clé 05").bPresente);
+    EXPECT_TRUE(enregistreur.aMessages.empty());
+}
+
 TEST_F(RegistreWindows, EffacementEtChangementDeMagasin) {
     {
         cMoteurGraphique moteur(&RegistreWin32(), nullptr);
