@@ -1,0 +1,98 @@
+// A Bible file of any content: loading it never crashes, hangs or reads out of
+// bounds, and a Bible that loads answers passages within its verses.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bible/labible.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/systeme.h"
+#include "search/resultats.h"
+
+namespace {
+
+void Verifie(bool bCondition) {
+    if (!bCondition) std::abort();
+}
+
+// Message boxes are counted, never shown.
+class cServicesMuets : public cServicesSysteme {
+public:
+    int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
+        Verifie(pszTexte && pszTitre);
+        iMessages++;
+        return REPONSE_OK;
+    }
+    void Bip(unsigned) override {}
+    void TexteErreurSysteme(unsigned long, char *pszTexte, size_t uTaille) override {
+        if (uTaille) pszTexte[0] = 0;
+    }
+    const char *pszVersionProgramme() override { return "5.0.2"; }
+    const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
+    int iMessages = 0;
+};
+
+const std::string &sFichier() {
+    static const std::string s =
+        (std::filesystem::temp_directory_path() / ("fuzz-bible-" + std::to_string(getpid()) + ".kvx")).string();
+    return s;
+}
+
+// A passage's verses get run lists that the navigation history would own.
+void Libere(cResultats *pResultats) {
+    if (!pResultats) return;
+    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+        delete pTexte->pProprietes;
+        pTexte->pProprietes = nullptr;
+    }
+    delete pResultats;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pDonnees, size_t uTaille) {
+    FILE *pFichier = std::fopen(sFichier().c_str(), "wb");
+    if (!pFichier) return 0;
+    std::fwrite(pDonnees, 1, uTaille, pFichier);
+    std::fclose(pFichier);
+
+    cServicesMuets services;
+    cServicesSysteme *pPrecedents = pInstalleServicesSysteme(&services);
+    {
+        cLaBible bible(sFichier().c_str());
+        // Every refusal is told.
+        Verifie(bible.bValide || services.iMessages > 0);
+        int32_t iVersets = bible.iNombre();
+        Verifie(iVersets >= 0);
+        if (bible.bValide) {
+            Verifie(bible.iNombreChapitresLus() <= NOMBRE_CHAPITRES_MAX);
+            for (int16_t sLivre : {0, 18, 39, 64, 65, 66, -1}) {
+                for (int16_t sChapitre : {-1, 0, 1, 9, 149, 200}) {
+                    for (int16_t sVerset : {-1, 0, 1, 175}) {
+                        int bValide = bible.bPassageValide(sLivre, sChapitre, sVerset < 0 ? 0 : sVerset);
+                        cResultats *pPassage = bible.pPassage(sLivre, sChapitre, sVerset, 1);
+                        Verifie(pPassage != nullptr);
+                        Verifie(!bValide || pPassage->iNombre() >= 1);
+                        Verifie(pPassage->iNombre() <= iVersets);
+                        Libere(pPassage);
+                    }
+                }
+            }
+            if (iVersets > 0) bible.pVerset(iVersets - 1)->bCoche = 1;
+            cResultats *pCoches = bible.pVersetsCoches();
+            Verifie(pCoches && pCoches->iNombre() == (iVersets > 0 ? 1 : 0));
+            delete pCoches;
+            sRectangle rectangle = {0, 0, 100, 100};
+            Verifie(bible.bTraiteCommande(COMMANDE_DECOCHER_BIBLE, 0, 0, &rectangle) == 1);
+        }
+    }
+    pInstalleServicesSysteme(pPrecedents);
+    std::remove(sFichier().c_str());
+    return 0;
+}
