@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bible/crc32.h"
 #include "bible/labible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
@@ -43,6 +44,25 @@ const std::string &sFichier() {
     return s;
 }
 
+// The same bytes with the CRC of every section recomputed, so that the fuzzer
+// also reaches the fields and lines behind each CRC.
+std::string sCRCReparees(const uint8_t *pDonnees, size_t uTaille) {
+    std::string s(reinterpret_cast<const char *>(pDonnees), uTaille);
+    size_t uDebut = 0;
+    for (int iSection = 0; iSection < 3; iSection++) {
+        size_t uLargeur = iSection == 2 ? 4 : 2;
+        if (iSection == 1 && (s.size() < 8 || (static_cast<unsigned char>(s[7]) & 2) == 0)) continue;
+        if (uDebut + uLargeur > s.size()) break;
+        uint32_t uLongueur = 0;
+        for (size_t i = 0; i < uLargeur; i++) uLongueur |= static_cast<uint32_t>(static_cast<unsigned char>(s[uDebut + i])) << (8 * i);
+        if (uLongueur < uLargeur + 4 || uDebut + uLongueur > s.size()) break;
+        uint32_t uCRC = uCRC32(s.data() + uDebut, uLongueur - 4);
+        for (size_t i = 0; i < 4; i++) s[uDebut + uLongueur - 4 + i] = static_cast<char>(uCRC >> (8 * i));
+        uDebut += uLongueur;
+    }
+    return s;
+}
+
 // A passage's verses get run lists that the navigation history would own.
 void Libere(cResultats *pResultats) {
     if (!pResultats) return;
@@ -54,12 +74,10 @@ void Libere(cResultats *pResultats) {
     delete pResultats;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pDonnees, size_t uTaille) {
+void Charge(const std::string &sOctets) {
     FILE *pFichier = std::fopen(sFichier().c_str(), "wb");
-    if (!pFichier) return 0;
-    std::fwrite(pDonnees, 1, uTaille, pFichier);
+    if (!pFichier) return;
+    std::fwrite(sOctets.data(), 1, sOctets.size(), pFichier);
     std::fclose(pFichier);
 
     cServicesMuets services;
@@ -94,5 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pDonnees, size_t uTaille) {
     }
     pInstalleServicesSysteme(pPrecedents);
     std::remove(sFichier().c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pDonnees, size_t uTaille) {
+    Charge(std::string(reinterpret_cast<const char *>(pDonnees), uTaille));
+    Charge(sCRCReparees(pDonnees, uTaille));
     return 0;
 }
