@@ -1,0 +1,71 @@
+#include "display/reference.h"
+
+#include <cstdio>
+#include <new>
+
+#include "display/nomslivres.h"
+#include "display/texteenrichi.h"
+#include "foundation/listeobjets.h"
+#include "foundation/proprieteschaine.h"
+#include "foundation/systeme.h"
+
+namespace {
+
+// Label of a psalm title in a reference.
+const char *pszLibelleSousTitre() { return "sous-titre"; }
+
+const int32_t LIVRE_PSAUMES = 18;
+
+}  // namespace
+
+cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset)
+    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset),
+      pTexte(new (std::nothrow) cTexteEnrichi(pszTexteVerset)),
+      pTexteSansPonctuation(new (std::nothrow) cTexteEnrichi(pszTexteVerset)),
+      pProprietesCaracteres(nullptr),
+      pLignes(new (std::nothrow) cListeObjets(0, 1)),
+      bCoche(0) {
+    if (pTexteSansPonctuation) pTexteSansPonctuation->SupprimePonctuation();
+}
+
+cReference::~cReference() {
+    delete pTexte;
+    delete pTexteSansPonctuation;
+    delete pProprietesCaracteres;
+    delete pLignes;
+}
+
+int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
+    switch (uCommande) {
+    case COMMANDE_CLIC:
+    case COMMANDE_DOUBLE_CLIC:
+        // Beyond the check box the click is not ours: the window may start a
+        // selection there. The second click of a double click inverts the mark again.
+        if (x >= LARGEUR_CASE_A_COCHER) return 0;
+        bCoche = !bCoche;
+        if (pRectangle) {
+            pRectangle->iGauche = 0;
+            pRectangle->iDroite = LARGEUR_CASE_A_COCHER - 1;
+            pRectangle->iHaut = (y / HAUTEUR_LIGNE) * HAUTEUR_LIGNE;
+            pRectangle->iBas = pRectangle->iHaut + 16;
+        }
+        return 1;
+    default:
+        BipSysteme(BOITE_ICONE_ATTENTION);
+        return 0;
+    }
+}
+
+char *cReference::pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille, int32_t iLongueurLibelle) {
+    if (!pszTexte || uTaille == 0) return pszTexte;
+    const char *pszNom = iLivre == LIVRE_PSAUMES ? noms.pszNomPsaume() : noms.pszNomLivre(iLivre);
+    if (!pszNom) pszNom = "";
+    if (iVerset == 0)
+        std::snprintf(pszTexte, uTaille, "%s %d:(%.*s)", pszNom, iChapitre, iLongueurLibelle < 0 ? 0 : iLongueurLibelle,
+                      pszLibelleSousTitre());
+    else if (iChapitre == 0)
+        std::snprintf(pszTexte, uTaille, "%s %d", pszNom, iVerset);
+    else
+        std::snprintf(pszTexte, uTaille, "%s %d:%d", pszNom, iChapitre, iVerset);
+    return pszTexte;
+}

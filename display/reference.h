@@ -1,0 +1,69 @@
+// One verse as shown in the results window: its reference, its text as read
+// and without punctuation (both with highlight runs), and its check mark. The
+// Bible owns its verses; result sets only point to them, so a check mark shows
+// in every result.
+#pragma once
+#include <cstddef>
+
+#include "display/objetaffichable.h"
+
+class cTexteEnrichi;
+class cProprietesChaine;
+class cListeObjets;
+class cNomsLivres;
+
+// Geometry of a verse line in the results window.
+enum : int32_t {
+    HAUTEUR_LIGNE = 20,
+    LARGEUR_CASE_A_COCHER = 20,  // pixels 0 to 19
+    X_REFERENCE = 20,
+    X_TEXTE_VERSET = 240,
+    // Longest psalm-title label kept in a reference.
+    LONGUEUR_LIBELLE_SOUS_TITRE = 51,
+};
+
+// Commands that reach display objects.
+enum : uint32_t {
+    COMMANDE_COPIER_VERSET = 1004,
+    COMMANDE_AJOUTER_VERSET = 1005,
+    COMMANDE_COPIER_AFFICHES = 1010,
+    COMMANDE_COPIER_COCHES = 1011,
+    COMMANDE_CLIC = 1020,
+    COMMANDE_DOUBLE_CLIC = 1021,
+    COMMANDE_COCHER_AFFICHES = 1601,
+    COMMANDE_DECOCHER_AFFICHES = 1602,
+};
+
+class cReference : public cObjetAffichable {
+public:
+    // Both texts are copies of the given text.
+    cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset);
+    ~cReference() override;
+
+    int32_t iType() override { return TYPE_REFERENCE; }
+    // A click on the check box column (x up to 19) inverts the check mark and
+    // narrows the repaint rectangle to that box; any other command beeps.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
+
+    // Writes the reference: book name then " chapter:verse", " verse" for a book
+    // without chapters, or " chapter:(label)" for a psalm title, the label cut to
+    // iLongueurLibelle characters. Psalms use the singular name. Always
+    // NUL-terminated (cut to the buffer); returns the buffer.
+    char *pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille,
+                            int32_t iLongueurLibelle = LONGUEUR_LIBELLE_SOUS_TITRE);
+
+    uint16_t iLivre;
+    uint16_t iChapitre;
+    uint16_t iVerset;
+    cTexteEnrichi *pTexte;
+    cTexteEnrichi *pTexteSansPonctuation;
+    // Working highlight cells while a search or a passage marks the verse.
+    cProprietesChaine *pProprietesCaracteres;
+    // The text broken into print lines (cIntervalle), owned.
+    cListeObjets *pLignes;
+    int32_t bCoche;
+
+private:
+    cReference(const cReference &) = delete;
+    cReference &operator=(const cReference &) = delete;
+};

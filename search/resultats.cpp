@@ -1,0 +1,46 @@
+#include "search/resultats.h"
+
+#include <new>
+
+#include "display/clientfenetre.h"
+#include "display/reference.h"
+#include "search/motifrecherche.h"
+#include "search/stats.h"
+
+namespace {
+const int32_t TAILLE_BLOC_RESULTATS = 300;
+}  // namespace
+
+cResultats::cResultats(cMotifRecherche *pMotifVoulu)
+    : cListeObjets(0, 0),
+      iLargeurMotif(0),
+      iLargeurVersetMax(0),
+      iLargeurContenu(0),
+      pMotif(pMotifVoulu),
+      pImpression(nullptr),
+      pDernierClique(nullptr),
+      pStats(new (std::nothrow) cStats()),
+      pEntete(nullptr) {
+    iRedimensionne(TAILLE_BLOC_RESULTATS, 0);
+    if (!pStats) return;
+    pEntete = new (std::nothrow) cClientFenetre();
+    if (!pEntete) return;
+    if (pMotif) pEntete->iAjouteEtPlace(static_cast<cObjetAffichable *>(pMotif));
+    pEntete->iAjouteEtPlace(pStats);
+}
+
+cResultats::~cResultats() {
+    if (pEntete)
+        delete pEntete;  // with the pattern and the statistics
+    else
+        delete pStats;
+    delete pImpression;
+    Vide();
+}
+
+int cResultats::iAjouteVerset(cObjet *pObjet) {
+    if (!pObjet || pObjet->iType() != TYPE_REFERENCE) return 1;
+    return iAjoute(pObjet);
+}
+
+cReference *cResultats::pVerset(int32_t iPosition) { return static_cast<cReference *>(pObjet(iPosition)); }

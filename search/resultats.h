@@ -1,0 +1,44 @@
+// A result set: the verses kept by a search (or shown for another reason), in
+// the order they were found, with the header that shows the search pattern and
+// the statistics. The verses belong to their Bible: the result only points to
+// them. The header, the pattern and the statistics belong to the result.
+#pragma once
+#include "display/objetaffichable.h"
+#include "foundation/listeobjets.h"
+
+class cClientFenetre;
+class cMotifRecherche;
+class cReference;
+class cStats;
+
+class cResultats : public cObjetAffichable, public cListeObjets {
+public:
+    // A result of the pattern (null for a result that does not come from a
+    // search), which it then owns. When the header or the statistics cannot be
+    // created the result is not valid (bValide) and the pattern stays the
+    // caller's.
+    explicit cResultats(cMotifRecherche *pMotifVoulu);
+    ~cResultats() override;
+
+    int32_t iType() override { return TYPE_RESULTATS; }
+    int bTraiteCommande(uint32_t, int32_t, int32_t, sRectangle *) override { return 0; }
+
+    // Appends a verse: 1 for a null object or one that is not a verse, else the
+    // list's append result.
+    virtual int iAjouteVerset(cObjet *pObjet);
+    cReference *pVerset(int32_t iPosition);
+    int bValide() const { return pEntete != nullptr; }
+
+    int32_t iLargeurMotif;
+    int32_t iLargeurVersetMax;
+    int32_t iLargeurContenu;
+    cMotifRecherche *pMotif;
+    cObjet *pImpression;
+    cReference *pDernierClique;
+    cStats *pStats;
+    cClientFenetre *pEntete;
+
+private:
+    cResultats(const cResultats &) = delete;
+    cResultats &operator=(const cResultats &) = delete;
+};

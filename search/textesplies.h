@@ -1,0 +1,46 @@
+// Folded copies of the verse texts of one verse list (a whole Bible), made once
+// per folding mode and punctuation choice on the first search that needs them,
+// so that a search reads one contiguous text instead of folding every verse
+// again. The texts of all verses follow one another, each ended by a NUL, so
+// that no keyword is ever found across two verses.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class cListeObjets;
+class cReference;
+
+class cTextesPlies {
+public:
+    cTextesPlies();
+    ~cTextesPlies();
+
+    // Forgets everything and records the verses of the list. 0 done; 1 when an
+    // entry is not a verse or memory runs out (nothing is then recorded).
+    int iEnregistre(cListeObjets *pVersets);
+    // True when the list holds exactly the verses recorded, in the same order.
+    int bCorrespond(cListeObjets *pVersets);
+    // The folded texts for a folding mode (0 to 3) and the verse texts with or
+    // without punctuation; null when memory runs out.
+    const char *pszBloc(int32_t iModePliage, int bSansPonctuation);
+    // Where each verse's text starts in the blocks of that punctuation choice,
+    // and after the last one the blocks' size (iNombre + 1 entries).
+    const uint32_t *puDebuts(int bSansPonctuation) const { return apuDebuts[bSansPonctuation ? 1 : 0]; }
+    cReference *pVerset(int32_t i) const { return apVersets[i]; }
+    // Bytes held for the folded texts and their tables.
+    size_t uMemoire() const;
+
+    cListeObjets *pListe;
+    int32_t iNombre;
+
+private:
+    void Oublie();
+    int iConstruitDebuts(int bSansPonctuation);
+
+    cReference **apVersets;
+    uint32_t *apuDebuts[2];
+    char *apszBlocs[4][2];
+
+    cTextesPlies(const cTextesPlies &) = delete;
+    cTextesPlies &operator=(const cTextesPlies &) = delete;
+};

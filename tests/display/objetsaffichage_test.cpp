@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/clientfenetre.h"
+#include "display/nomslivres.h"
+#include "display/proprietetexte.h"
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/dessin.h"
+#include "foundation/proprieteschaine.h"
+#include "foundation/tablescaracteres.h"
+#include "support/enregistreur.h"
+
+namespace {
+
+class cNomsEssai : public cNomsLivres {
+public:
+    const char *pszNomLivre(int32_t iLivre) override {
+        static const char *const apszNoms[] = {"Genèse", "Exode"};
+        if (iLivre == 18) return "Psaumes";
+        if (iLivre == 64) return "Jude";
+        return iLivre >= 0 && iLivre < 2 ? apszNoms[iLivre] : nullptr;
+    }
+    const char *pszNomPsaume() override { return "Psaume"; }
+};
+
+// A header object of a chosen class with a chosen height, which records what it is asked.
+class cObjetEntete : public cObjetAffichable {
+public:
+    cObjetEntete(int32_t iTypeVoulu, int32_t iHauteurVoulue, int32_t iLignes, std::string sNomVoulu,
+                 std::vector<std::string> *pJournalVoulu, uint32_t uCommandeTraitee = 0)
+        : iTypeObjet(iTypeVoulu), iLignesObjet(iLignes), sNom(std::move(sNomVoulu)), pJournal(pJournalVoulu),
+          uCommande(uCommandeTraitee) {
+        Dimensionne(100, iHauteurVoulue);
+    }
+    int32_t iType() override { return iTypeObjet; }
+    int bTraiteCommande(uint32_t u, int32_t, int32_t, sRectangle *) override {
+        pJournal->push_back("commande " + sNom);
+        return u == uCommande;
+    }
+    void Dessine(cContexteDessin *, int32_t dx, int32_t dy) override {
+        pJournal->push_back("dessine " + sNom + " " + std::to_string(iX + dx) + "," + std::to_string(iY + dy));
+    }
+    int32_t iNombreLignes() override { return iLignesObjet; }
+    void Ecrit(std::FILE *pFichier) override { std::fprintf(pFichier, "%s\n", sNom.c_str()); }
+
+    int32_t iTypeObjet, iLignesObjet;
+    std::string sNom;
+    std::vector<std::string> *pJournal;
+    uint32_t uCommande;
+};
+
+std::string sRuns(cTexteEnrichi &texte) {
+    std::string s;
+    if (!texte.pProprietes) return "null";
+    for (int32_t i = 0; i < texte.pProprietes->iNombre(); i++) {
+        auto *p = static_cast<cProprieteTexte *>(texte.pProprietes->pObjet(i));
+        s += "(" + std::to_string(p->iDebut) + "," + std::to_string(p->iLongueur) + "," + std::to_string(p->iValeur) + ")";
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(Zone, BordsGaucheEtHautDedansDroitEtBasDehors) {
+    cZone zone;
+    zone.FixeZone(10, 20, 5, 3);
+    struct {
+        int32_t x, y;
+        int bDedans;
+    } cas[] = {{10, 20, 1}, {14, 22, 1}, {15, 20, 0}, {10, 23, 0}, {9, 21, 0}, {12, 19, 0}};
+    for (auto c : cas) EXPECT_EQ(!!zone.bContient(c.x, c.y), c.bDedans) << c.x << "," << c.y;
+
+    cZone vide;
+    vide.FixeZone(0, 0, 0, 0);
+    EXPECT_FALSE(vide.bContient(0, 0));
+    cZone extreme;
+    extreme.FixeZone(INT32_MAX - 1, 0, 10, 10);
+    EXPECT_TRUE(extreme.bContient(INT32_MAX, 5)) << "pas de débordement près des limites";
+}
+
+TEST(Reference, ClicSurLaCaseInverseLaCocheEtRestreintLeRectangle) {
+    cEnregistreurMessages enregistreur;
+    cReference verset(0, 1, 1, "Au commencement");
+    EXPECT_EQ(verset.bCoche, 0);
+    sRectangle rect = {0, 0, 800, 600};
+    EXPECT_TRUE(verset.bTraiteCommande(COMMANDE_CLIC, 19, 107, &rect));
+    EXPECT_EQ(verset.bCoche, 1);
+    EXPECT_EQ(rect.iGauche, 0);
+    EXPECT_EQ(rect.iDroite, 19);
+    EXPECT_EQ(rect.iHaut, 100);
+    EXPECT_EQ(rect.iBas, 116);
+
+    sRectangle intact = {1, 2, 3, 4};
+    EXPECT_FALSE(verset.bTraiteCommande(COMMANDE_CLIC, 20, 107, &intact)) << "hors de la case";
+    EXPECT_EQ(verset.bCoche, 1);
+    EXPECT_EQ(intact.iDroite, 3);
+
+    // A double click on the box inverts again; beyond it the mark is unchanged.
+    EXPECT_TRUE(verset.bTraiteCommande(COMMANDE_DOUBLE_CLIC, 0, 0, &rect));
+    EXPECT_EQ(verset.bCoche, 0);
+    verset.bTraiteCommande(COMMANDE_DOUBLE_CLIC, 25, 0, &rect);
+    EXPECT_EQ(verset.bCoche, 0);
+    EXPECT_EQ(enregistreur.iBips, 0);
+
+    EXPECT_FALSE(verset.bTraiteCommande(1601, 5, 5, &rect));
+    EXPECT_EQ(enregistreur.iBips, 1) << "une commande inconnue sonne";
+    EXPECT_EQ(verset.bCoche, 0);
+}
+
+TEST(Reference, TexteDeLaReference) {
+    cNomsEssai noms;
+    struct {
+        uint16_t usLivre, usChapitre, usVerset;
+        int32_t iLongueurLibelle;
+        const char *pszAttendu;
+    } cas[] = {
+        {0, 1, 1, LONGUEUR_LIBELLE_SOUS_TITRE, "Genèse 1:1"},
+        {1, 20, 17, LONGUEUR_LIBELLE_SOUS_TITRE, "Exode 20:17"},
+        {64, 0, 3, LONGUEUR_LIBELLE_SOUS_TITRE, "Jude 3"},
+        {18, 23, 1, LONGUEUR_LIBELLE_SOUS_TITRE, "Psaume 23:1"},
+        {18, 3, 0, LONGUEUR_LIBELLE_SOUS_TITRE, "Psaume 3:(sous-titre)"},
+        {18, 3, 0, 4, "Psaume 3:(sous)"},
+        {30, 2, 1, LONGUEUR_LIBELLE_SOUS_TITRE, " 2:1"},
+    };
+    for (auto c : cas) {
+        cReference verset(c.usLivre, c.usChapitre, c.usVerset, "texte");
+        char szTexte[128];
+        EXPECT_STREQ(verset.pszTexteReference(noms, szTexte, sizeof szTexte, c.iLongueurLibelle), c.pszAttendu);
+    }
+    cReference verset(18, 119, 176, "");
+    char szCourt[8];
+    EXPECT_STREQ(verset.pszTexteReference(noms, szCourt, sizeof szCourt), "Psaume ");
+}
+
+TEST(Reference, LeSecondTexteEstSansPonctuation) {
+    int32_t aiSauvegarde[256];
+    std::memcpy(aiSauvegarde, aiPonctuation, sizeof aiPonctuation);
+    aiPonctuation[static_cast<unsigned char>(',')] = 1;
+    aiPonctuation[static_cast<unsigned char>('.')] = 1;
+    cReference verset(0, 1, 3, "Dieu dit: Que la lumière soit! Et la lumière fut.");
+    std::memcpy(aiPonctuation, aiSauvegarde, sizeof aiPonctuation);
+    EXPECT_STREQ(verset.pTexte->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
+    EXPECT_STREQ(verset.pTexteSansPonctuation->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut");
+    EXPECT_EQ(verset.pProprietesCaracteres, nullptr);
+    EXPECT_EQ(verset.pTexte->pProprietes, nullptr);
+    EXPECT_EQ(verset.pLignes->iNombre(), 0);
+}
+
+TEST(TexteEnrichi, RunsConstruitsDesValeursParCaractere) {
+    struct {
+        std::vector<uint32_t> auValeurs;
+        const char *pszAttendu;
+    } cas[] = {
+        {{0, 0, 8, 8, 8, 0}, "(0,2,0)(2,3,8)(5,1,0)"},
+        {{16, 16, 16}, "(0,3,16)"},
+        {{0}, "(0,1,0)"},
+        {{8, 16, 8, 24}, "(0,1,8)(1,1,16)(2,1,8)(3,1,24)"},
+        {{}, ""},
+    };
+    for (auto &c : cas) {
+        cTexteEnrichi texte("abcdef");
+        cProprietesChaine cellules(static_cast<int32_t>(c.auValeurs.size()), 0);
+        for (size_t i = 0; i < c.auValeurs.size(); i++) cellules.auCellules[i] = c.auValeurs[i];
+        EXPECT_EQ(texte.iConstruitProprietes(&cellules), 0);
+        EXPECT_EQ(sRuns(texte), c.pszAttendu);
+        delete texte.pProprietes;
+    }
+
+    cTexteEnrichi texte("abc");
+    EXPECT_EQ(texte.iConstruitProprietes(nullptr), 1);
+    EXPECT_EQ(texte.pProprietes, nullptr);
+
+    // Building again gives a fresh list and leaves the previous one to its owner.
+    cProprietesChaine cellules(3, 8);
+    texte.iConstruitProprietes(&cellules);
+    cListeObjets *pAncienne = texte.pProprietes;
+    texte.iConstruitProprietes(&cellules);
+    EXPECT_NE(texte.pProprietes, pAncienne);
+    EXPECT_EQ(sRuns(texte), "(0,3,8)");
+    EXPECT_EQ(pAncienne->iNombre(), 1);
+    delete pAncienne;
+    delete texte.pProprietes;
+}
+
+TEST(TexteEnrichi, AjouteProprieteRefuseLeDesordre) {
+    cTexteEnrichi texte("abcdefghij");
+    cIntervalle intrus(0, 1);
+    EXPECT_EQ(texte.iAjoutePropriete(nullptr), 1);
+    EXPECT_EQ(texte.iAjoutePropriete(&intrus), 1);
+    EXPECT_EQ(texte.pProprietes, nullptr);
+
+    auto *pPremier = new cProprieteTexte(2, 3, 8);
+    ASSERT_EQ(texte.iAjoutePropriete(pPremier), 0);
+    cProprieteTexte chevauche(4, 2, 16), avant(1, 1, 16), memeDebut(2, 0, 16);
+    EXPECT_NE(texte.iAjoutePropriete(&chevauche), 0);
+    EXPECT_NE(texte.iAjoutePropriete(&avant), 0);
+    EXPECT_NE(texte.iAjoutePropriete(&memeDebut), 0);
+    ASSERT_EQ(texte.iAjoutePropriete(new cProprieteTexte(5, 0, 16)), 0) << "contigu au précédent";
+    cProprieteTexte apresVide(5, 1, 16);
+    EXPECT_NE(texte.iAjoutePropriete(&apresVide), 0) << "doit commencer après le début du dernier";
+    ASSERT_EQ(texte.iAjoutePropriete(new cProprieteTexte(7, 3, 32)), 0);
+    EXPECT_EQ(sRuns(texte), "(2,3,8)(5,0,16)(7,3,32)");
+    delete texte.pProprietes;
+}
+
+TEST(ClientFenetre, EmpileSesObjetsEtLesRecalcule) {
+    std::vector<std::string> journal;
+    cClientFenetre entete;
+    EXPECT_EQ(entete.iTailleBloc, 14);
+    EXPECT_EQ(entete.iAjouteEtPlace(nullptr), 1);
+    ASSERT_EQ(entete.iAjouteEtPlace(new cObjetEntete(TYPE_MOTIF_RECHERCHE_OU_ORDONNE, 20, 1, "motif", &journal)), 0);
+    ASSERT_EQ(entete.iAjouteEtPlace(new cObjetEntete(TYPE_STATS, 40, 2, "stats", &journal, 1020)), 0);
+    EXPECT_EQ(entete.iNombreLignes(), 3);
+    EXPECT_EQ(entete.iHauteur, 60);
+    auto *pStats = static_cast<cObjetEntete *>(entete.pObjet(1));
+    EXPECT_EQ(pStats->iY, 20);
+
+    // Moved, resized: Recalcule restarts from (0, 0) and sums the heights again.
+    entete.FixeZone(5, 7, 3, 99);
+    static_cast<cZone *>(static_cast<cObjetEntete *>(entete.pObjet(0)))->Dimensionne(50, 30);
+    entete.Recalcule();
+    EXPECT_EQ(entete.iX, 0);
+    EXPECT_EQ(entete.iY, 0);
+    EXPECT_EQ(entete.iHauteur, 70);
+    EXPECT_EQ(pStats->iX, 0);
+    EXPECT_EQ(pStats->iY, 30);
+
+    // Seen as a zone, the header answers for its whole list.
+    cZone &zone = entete;
+    zone.Dessine(nullptr, -8, -20);
+    sRectangle rect = {};
+    EXPECT_TRUE(zone.bTraiteCommande(1020, 0, 0, &rect));
+    EXPECT_FALSE(zone.bTraiteCommande(1021, 0, 0, &rect));
+    EXPECT_EQ(journal, (std::vector<std::string>{"dessine motif -8,-20", "dessine stats -8,10", "commande motif",
+                                                 "commande stats", "commande motif", "commande stats"}));
+
+    char szTampon[64] = {};
+    std::FILE *pFichier = std::tmpfile();
+    ASSERT_NE(pFichier, nullptr);
+    zone.Ecrit(pFichier);
+    std::rewind(pFichier);
+    size_t n = std::fread(szTampon, 1, sizeof szTampon - 1, pFichier);
+    std::fclose(pFichier);
+    EXPECT_EQ(std::string(szTampon, n), "motif\nstats\n");
+}
+
+TEST(ClientFenetre, RefuseLesAutresClassesEtResteVideARecalcul) {
+    cEnregistreurMessages enregistreur;
+    std::vector<std::string> journal;
+    cClientFenetre entete;
+    entete.Recalcule();
+    EXPECT_EQ(entete.iX + entete.iY + entete.iLargeur + entete.iHauteur, 0);
+    EXPECT_EQ(entete.iNombreLignes(), 0);
+
+    cObjetEntete verset(TYPE_REFERENCE, 20, 1, "verset", &journal);
+    EXPECT_NE(entete.iAjouteEtPlace(&verset), 0);
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "29");
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Objet non inséré");
+    EXPECT_EQ(entete.iNombre(), 0);
+    EXPECT_EQ(entete.iHauteur, 0) << "un objet refusé n'est pas placé";
+}
