@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "display/reference.h"
@@ -15,6 +16,8 @@
 #include "search/souschaine.h"
 #include "search/stats.h"
 #include "search/tables.h"
+#include "settings/listeparametres.h"
+#include "settings/parametrebool.h"
 
 namespace {
 const char *const TITRE_ERREUR_RECHERCHE = "ERREUR INTERNE RECHERCHE";
@@ -205,9 +208,24 @@ private:
 };
 
 cRecherche::cRecherche()
-    : auUsage{}, uHorloge(0), pucMarques(nullptr), iTailleMarques(0), pszTampon(nullptr), uTailleTampon(0) {}
+    : pOptions(new (std::nothrow) cListeParametres()),
+      auUsage{},
+      uHorloge(0),
+      pucMarques(nullptr),
+      iTailleMarques(0),
+      pszTampon(nullptr),
+      uTailleTampon(0) {
+    if (!pOptions) return;
+    for (cParametre *pParametre : {static_cast<cParametre *>(new (std::nothrow) cParametreBOOL(KVX_CLE_AVEC_PLAGE, 0, 0, 0)),
+                                   static_cast<cParametre *>(new (std::nothrow) cParametreLongInt(
+                                       KVX_CLE_ETENDUE_PLAGE, 0, 1, 31226, 2, 2))})
+        if (pParametre && pOptions->AjouteParametre(pParametre) != 0) delete pParametre;
+    pOptions->LitTout();
+}
 
 cRecherche::~cRecherche() {
+    if (pOptions) pOptions->EcritTout();
+    delete pOptions;
     std::free(pucMarques);
     std::free(pszTampon);
 }

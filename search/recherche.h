@@ -11,13 +11,20 @@
 #include "foundation/objet.h"
 #include "search/textesplies.h"
 
+// The two range settings, kept in the preference store.
+#define KVX_CLE_AVEC_PLAGE "Recherche - avec plage"
+#define KVX_CLE_ETENDUE_PLAGE "Recherche - étendue plage"
+
 class cListeObjets;
+class cListeParametres;
 class cMotifRecherche;
 class cResultats;
 
 class cRecherche : public cObjet {
 public:
+    // Creates the range settings and reads them from the preference store.
     cRecherche();
+    // Writes the range settings to the store.
     ~cRecherche() override;
 
     int32_t iType() override { return TYPE_RECHERCHE; }
@@ -38,6 +45,10 @@ public:
     void OublieTextes(cListeObjets *pVersets);
     // Bytes held for folded verse texts.
     size_t uMemoireTextes() const;
+
+    // "Recherche - avec plage" (0 or 1, default 0) and "Recherche - étendue
+    // plage" (1 to 31226 verses, default 2). Null when memory ran out.
+    cListeParametres *pOptions;
 
 private:
     friend class cParcoursVersets;

@@ -304,6 +304,12 @@ int cFichierINI::EcritFichier(const char *pszTexte) {
     return iResultat;
 }
 
+void cFichierINI::OublieContenu() {
+    std::free(pszContenu);
+    pszContenu = nullptr;
+    bContenuModifie = 0;
+}
+
 int cFichierINI::SauveSiCharge() { return pszContenu ? EcritFichier(pszContenu) : INI_OK; }
 
 int cFichierINI::LitLigne(char **ppCurseur, char *pszCle, int32_t iTailleCle, char *pszValeur,

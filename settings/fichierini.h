@@ -85,8 +85,8 @@ public:
     // (read-only folder, full disk, crash) leaves the old file whole.
     virtual int EcritFichier(const char *pszTexte);
 
-    // The text held, null until read or written.
-    const char *pszContenuCourant() const { return pszContenu; }
+    // Drops the text held without writing it; the next use reads the file again.
+    void OublieContenu();
 
     char *pszContenu;
     int32_t bContenuModifie;

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Finds the next conversion specification from *ppCurseur: sets its start and
-// length and moves past it. Returns 1 for a specification, 0 at the end of the
+// Finds the next conversion (such as %5.2f) from *ppCurseur: sets its start and
+// length and moves past it. Returns 1 for a conversion, 0 at the end of the
 // text, -1 for one that may not be used (incomplete, "*", %n, unknown).
 int iConversionSuivante(const char **ppCurseur, const char **ppDebut, size_t *puLongueur) {
     const char *p = *ppCurseur;
@@ -43,13 +43,13 @@ bool bFormatCompatible(const char *pszTexte, const char *pszDefaut) {
     if (!pszTexte || !pszDefaut) return false;
     const char *pTexte = pszTexte, *pDefaut = pszDefaut;
     for (;;) {
-        const char *pSpecTexte = nullptr, *pSpecDefaut = nullptr;
+        const char *pConvTexte = nullptr, *pConvDefaut = nullptr;
         size_t uTexte = 0, uDefaut = 0;
-        const int iTexte = iConversionSuivante(&pTexte, &pSpecTexte, &uTexte);
-        const int iDefaut = iConversionSuivante(&pDefaut, &pSpecDefaut, &uDefaut);
+        const int iTexte = iConversionSuivante(&pTexte, &pConvTexte, &uTexte);
+        const int iDefaut = iConversionSuivante(&pDefaut, &pConvDefaut, &uDefaut);
         if (iTexte < 0 || iDefaut < 0 || iTexte != iDefaut) return false;
         if (iTexte == 0) return true;
-        if (uTexte != uDefaut || std::memcmp(pSpecTexte, pSpecDefaut, uTexte) != 0) return false;
+        if (uTexte != uDefaut || std::memcmp(pConvTexte, pConvDefaut, uTexte) != 0) return false;
     }
 }
 

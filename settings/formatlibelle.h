@@ -1,8 +1,8 @@
 // The one way to format a label: a language file supplies text, never code.
 //
 // Many labels are printf formats ("%d versets trouvés", "Cette Bible est en
-// %s."). A label's text is used as the format only when its conversion
-// specifications are exactly those of the built-in default, in the same order,
+// %s."). A label's text is used as the format only when its conversions
+// (%d, %5.2f, %s...) are exactly those of the built-in default, in the same order,
 // each written the same (flags, width, precision, length and conversion), and
 // none of them is %n or takes a width or precision from the arguments ("*").
 // Otherwise the default is used. So no language file can make a format read an

@@ -65,8 +65,8 @@ cIHMLangue::~cIHMLangue() {
 
 int cIHMLangue::iAjoute(cObjet *pObjetAjoute) {
     if (bInsertionEnCours) return cListeObjetsTypes::iAjoute(pObjetAjoute);
-    cIHMLibelle *pNouveau = static_cast<cIHMLibelle *>(pObjetAjoute);
     const bool bLibelle = pObjetAjoute && pObjetAjoute->iType() == TYPE_IHM_LIBELLE;
+    cIHMLibelle *pNouveau = bLibelle ? static_cast<cIHMLibelle *>(pObjetAjoute) : nullptr;
     if (!bLibelle || pNouveau->iNumero > iDernierNumero) {
         int iResultat = cListeObjetsTypes::iAjoute(pObjetAjoute);
         if (iResultat == 0 && bLibelle) iDernierNumero = pNouveau->iNumero;

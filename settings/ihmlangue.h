@@ -37,7 +37,8 @@ public:
 
     // Index of label n: -1 when the language holds no label, -2 when n is absent.
     int32_t IndiceLibelle(int32_t iNumero);
-    // The text of label n, or null.
+    // The text of label n, or null. Texts given out stay valid until the next
+    // ChargeFichier.
     const char *Libelle(int32_t iNumero);
     // The text of label n; when absent, label n is created with the text
     // "MI%04d" (MI1201 for 1201) and that text returned.

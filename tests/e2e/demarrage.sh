@@ -55,10 +55,16 @@ attends 1200 fenetre_trouvee || echec "aucune fenêtre du programme n'est apparu
 nom=$(xdotool getwindowname "$fenetre")
 [[ $nom == "$titre" ]] || echec "titre « $nom », attendu « $titre »"
 
-# The client area is painted with the white background of the window class.
-attends 100 import -window "$fenetre" "$travail/fenetre.png" 2>/dev/null || echec "capture impossible"
-centre=$(convert "$travail/fenetre.png" -gravity center -crop 1x1+0+0 +repage -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
-[[ $centre == "255,255,255" ]] || echec "fond de fenêtre $centre, attendu blanc"
+# The client area is painted with the white background of the window class
+# (once the window has been painted: the first captures may come before).
+centre=
+fond_blanc() {
+    import -window "$fenetre" "$travail/fenetre.png" 2>/dev/null || return 1
+    centre=$(convert "$travail/fenetre.png" -gravity center -crop 1x1+0+0 +repage \
+        -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
+    [[ $centre == "255,255,255" ]]
+}
+attends 200 fond_blanc || echec "fond de fenêtre « $centre », attendu blanc (255,255,255)"
 
 # Alt+F4 on the focused window: Wine turns it into WM_CLOSE.
 fermee() { [[ -z $(xdotool search --name "^Dididororuv Tessaradon v" 2>/dev/null) ]]; }

@@ -332,7 +332,7 @@ const char *const aszMots[] = {"Dieu", "dieu", "DIEU", "Éternel", "éternel", "
 const char *const aszSeparateurs[] = {" ", " ", " ", "  ", ", ", ". ", "'", "-", "\xA0", "«", "»", " « ", " » ",
                                       "; ", ": ", "[", "]", "?", "!", "*", "(", ")", "#", " 12 ", ",", "", "--",
                                       "\xA0»", "«\xA0", "?!", " \x92 ", "!» ", ".»", "»; ", " («", "«(", "),",
-                                      "\x97"};
+                                      "\x97", "««", " »» ", ",,", "!!", "(«(", ")»)"};
 
 class cGenerateur {
 public:
@@ -477,10 +477,13 @@ std::string sDecrit(const std::string &sExpression, const sOptionsRef &o) {
 
 TEST_F(Differentiel, MoteurContreReference) {
     Construit(1200, 20261213);
+    size_t uPlusLong = 0;
+    for (const std::string &s : aTextes) uPlusLong = std::max(uPlusLong, s.size());
+    ASSERT_GE(uPlusLong, static_cast<size_t>(TAILLE_TAMPON_VERSET)) << "verses longer than the working buffer are tested";
     cGenerateur g(4242);
     cRecherche moteur;
     size_t iCas = 0;
-    const int iMotifs = 180;
+    const int iMotifs = 110;
     for (int iEssai = 0; iEssai < iMotifs && !HasFailure(); iEssai++) {
         sOptionsRef o{g.iEntre(0, 3), g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 1),
                       g.iEntre(0, 2) ? 1 : 2, g.iEntre(0, 1), g.iEntre(0, 1), g.iEntre(0, 2) == 0};

@@ -228,12 +228,15 @@ TEST_F(Motif, PliageDansLeTamponEtVersetTropLong) {
     o.iMode = 3;
     Initialise("ÉLU", o);
     EXPECT_EQ(Compte("les élus"), 1);
-    // Longer than the working buffer: searched whole, the buffer is not overrun.
-    std::string sLong(5000, 'x');
-    sLong += " élu";
-    std::string sSurlignage;
-    EXPECT_EQ(Compte(sLong, &sSurlignage), 1);
-    EXPECT_EQ(sSurlignage.substr(5000), " [élu]16");
+    // At and past the size of the working buffer: searched whole, the buffer
+    // is never overrun.
+    for (size_t uLongueur : {2046u, 2047u, 2048u, 2049u, 5000u}) {
+        std::string sLong(uLongueur - 4, 'x');
+        sLong += " élu";
+        std::string sSurlignage;
+        EXPECT_EQ(Compte(sLong, &sSurlignage), 1) << uLongueur;
+        EXPECT_EQ(sSurlignage.substr(uLongueur - 4), " [élu]16") << uLongueur;
+    }
 }
 
 TEST_F(Motif, VerificationsRapides) {

@@ -223,6 +223,21 @@ TEST_F(FichierINI, EchecDEcritureGardeLAncienFichier) {
     sansDossier.bContenuModifie = 0;
 }
 
+TEST_F(FichierINI, NomDeFichierAccentue) {
+    const std::string sNom = dossier.Chemin("Préférences.ini");
+    {
+        cFichierINI fichier(sNom.c_str());
+        EXPECT_EQ(0, fichier.EcritCle("S", "k", "v"));
+        EXPECT_EQ(0, fichier.SauveSiCharge());
+        EXPECT_EQ(0, fichier.EcritCle("S", "k", "w"));
+        EXPECT_EQ(0, fichier.SauveSiCharge());
+    }
+    cFichierINI relu(sNom.c_str());
+    char szValeur[4] = "";
+    EXPECT_EQ(0, relu.LitCle("S", "k", szValeur, sizeof szValeur));
+    EXPECT_STREQ("w", szValeur);
+}
+
 struct sCasLigne {
     const char *pszLigne;
     int iResultat;
@@ -296,6 +311,7 @@ TEST(LitLigne, CurseurEtSections) {
 
 // Odd files give defined results: no crash, no hang, nothing invented.
 TEST_F(FichierINI, FichiersInhabituels) {
+    static const char szApresNul[] = "x\0[Dididororuv Tessaradon]\r\nLivre=1\r\n";
     struct sCas {
         const char *pszNom;
         std::string sOctets;
@@ -303,7 +319,7 @@ TEST_F(FichierINI, FichiersInhabituels) {
     } aCas[] = {
         {"vide", "", true},
         {"octets nuls", std::string(4096, '\0'), true},
-        {"section apres un NUL", std::string("x\0[Dididororuv Tessaradon]\r\nLivre=1\r\n", 40), true},
+        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1), true},
         // Without LF the whole text is one line: the key goes after it.
         {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r", false},
     };

@@ -6,7 +6,7 @@
 
 #include "settings/dossiertemporaire.h"
 #include "settings/formatlibelle.h"
-#include "settings/magasin.h"
+#include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(Langue, AjoutsHorsOrdreEtDoublons) {
 
     cEnregistreurMessages enregistreur;
     cChaine intrus("intrus");
-    EXPECT_EQ(-1, langue.AjouteLibelle(reinterpret_cast<cIHMLibelle *>(&intrus)));
+    EXPECT_EQ(-1, langue.iAjoute(&intrus));
     ASSERT_EQ(1u, enregistreur.aMessages.size());
     EXPECT_EQ("5", enregistreur.aMessages[0].sTexte);
     EXPECT_EQ("Objet non inséré", enregistreur.aMessages[0].sTitre);
@@ -135,41 +135,19 @@ TEST_F(Langue, LibellesAjoutesALaDemande) {
     EXPECT_STREQ("Impr", szTampon);
 }
 
-// The language choice goes through the preference store in use.
-class MagasinMemoire : public cMagasinPreferences {
-public:
-    int LitEntier(const char *, int32_t *) override { return 2; }
-    int LitChaine(const char *pszNom, char *pszTampon, int32_t iTaille) override {
-        if (sNom != pszNom || !bPresent) return 2;
-        std::snprintf(pszTampon, static_cast<size_t>(iTaille), "%s", sValeur.c_str());
-        return 0;
-    }
-    int EcritEntier(const char *, int32_t) override { return 0; }
-    int EcritChaine(const char *pszNom, const char *pszTexte) override {
-        sNom = pszNom;
-        sValeur = pszTexte;
-        bPresent = true;
-        return 0;
-    }
-    std::string sNom = "Langue - Courante", sValeur;
-    bool bPresent = false;
-};
-
 TEST_F(Langue, LangueCouranteParLeMagasin) {
-    MagasinMemoire magasin;
-    cMagasinPreferences *pAncien = pInstalleMagasinPreferences(&magasin);
+    cMagasinMemoire magasin;
     pCharge("[Tessaradon Dididororuv]\n1=un\n");
     EXPECT_EQ(2, langue.ChargeLangueCourante());
     EXPECT_STREQ("un", langue.Libelle(1));
     EXPECT_EQ(0, langue.SauveLangue());
-    EXPECT_EQ(sFichier, magasin.sValeur);
+    EXPECT_EQ(sFichier, magasin.aChaines["Langue - Courante"]);
     langue.ChargeFichier(nullptr);
     EXPECT_EQ(0, langue.SauveLangue());
-    EXPECT_EQ("", magasin.sValeur);
-    magasin.sValeur = sFichier;
+    EXPECT_EQ("", magasin.aChaines["Langue - Courante"]);
+    magasin.aChaines["Langue - Courante"] = sFichier;
     EXPECT_EQ(0, langue.ChargeLangueCourante());
     EXPECT_STREQ("un", langue.Libelle(1));
-    pInstalleMagasinPreferences(pAncien);
 }
 
 TEST_F(Langue, GrandFichierDansLeDesordre) {

@@ -1,0 +1,68 @@
+// Any expression, any options, any verse texts: building the pattern and both
+// runs must never crash, overrun a buffer or leave working cells behind.
+// Input: two option bytes, the expression up to the first newline, then one
+// verse per line.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/reference.h"
+#include "display/texteenrichi.h"
+#include "foundation/listeobjets.h"
+#include "search/motifrecherche.h"
+#include "search/recherche.h"
+#include "search/resultats.h"
+#include "search/tables.h"
+
+namespace {
+void Libere(cResultats *pResultats) {
+    if (!pResultats) return;
+    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+        delete pTexte->pProprietes;
+        pTexte->pProprietes = nullptr;
+    }
+    delete pResultats;
+}
+
+cMotifRecherche *pNouveauMotif(int bET, int bOrdonne) {
+    if (bET) return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheETOrdonne()) : new cMotifRechercheETNonordonne();
+    return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheOUOrdonne()) : new cMotifRechercheOUNonordonne();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t uTaille) {
+    if (uTaille < 2) return 0;
+    ConstruitTablesCaracteres();
+    const unsigned a = pData[0], b = pData[1];
+    std::string sReste(reinterpret_cast<const char *>(pData) + 2, uTaille - 2);
+    size_t uFin = sReste.find('\n');
+    std::string sExpression = sReste.substr(0, uFin);
+    cListeObjets versets(0, 1);
+    if (uFin != std::string::npos)
+        for (size_t i = uFin + 1; i <= sReste.size();) {
+            size_t j = sReste.find('\n', i);
+            if (j == std::string::npos) j = sReste.size();
+            versets.iAjoute(new cReference(0, 1, 1, sReste.substr(i, j - i).c_str()));
+            i = j + 1;
+        }
+    static cRecherche moteur;
+    for (int bPlage = 0; bPlage < 2; bPlage++) {
+        cMotifRecherche *pMotif = pNouveauMotif(a & 1, (a >> 1) & 1);
+        int iResultat = pMotif->iInitialise(sExpression.c_str(), (a >> 2) & 3, (a >> 4) & 1, (a >> 5) & 1,
+                                            (a >> 6) & 1, (a >> 7) & 1, 1 + (b & 1), a & 1, (b >> 1) & 1, (a >> 1) & 1);
+        if (iResultat != 0) {
+            delete pMotif;
+            continue;
+        }
+        cResultats *pResultats = bPlage ? moteur.pChercheSurPlage(&versets, pMotif, b & 4, 1 + (b >> 3))
+                                        : moteur.pCherche(&versets, pMotif, b & 4);
+        if (!pResultats) delete pMotif;
+        Libere(pResultats);
+    }
+    for (int32_t i = 0; i < versets.iNombre(); i++)
+        if (static_cast<cReference *>(versets.pObjet(i))->pProprietesCaracteres) __builtin_trap();
+    return 0;
+}
