@@ -13,6 +13,16 @@ travail=$(mktemp -d)
 pid=
 echec() {
     echo "ÉCHEC : $*" >&2
+    if [[ -s $travail/sortie ]]; then
+        echo "--- sortie de wine-run :" >&2
+        cat "$travail/sortie" >&2
+    fi
+    if [[ -n ${DISPLAY:-} ]]; then
+        echo "--- fenêtres de l'écran $DISPLAY :" >&2
+        xdotool search --name '.' 2>/dev/null | while read -r f; do
+            echo "$f « $(xdotool getwindowname "$f" 2>/dev/null) »" >&2
+        done
+    fi
     exit 1
 }
 nettoie() {
@@ -80,5 +90,5 @@ attends 300 eval '! kill -0 "$pid" 2>/dev/null' || echec "le programme ne s'est 
 wait "$pid"
 code=$?
 pid=
-[[ $code == 0 ]] || { cat "$travail/sortie" >&2; echec "code de sortie $code, attendu 0"; }
+[[ $code == 0 ]] || echec "code de sortie $code, attendu 0"
 echo "fenêtre « $titre » ouverte puis fermée ; code de sortie 0"
