@@ -7,9 +7,9 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/proprieteschaine.h"
+#include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/stats.h"
-#include "foundation/systeme.h"
 #include "settings/formatlibelle.h"
 #include "settings/ihmlangue.h"
 
@@ -27,7 +27,7 @@ void Copie(char *pszDestination, const char *pszSource) {
 
 cLaBible::cLaBible(const char *pszFichier)
     : cListeObjetsTypes(0, 1), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
-      ausChapitresLivre(), iChapitres(0) {
+      ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)) {
     iAccepteType(TYPE_REFERENCE);
     iRedimensionne(NOMBRE_VERSETS_PREVUS, 0);
     for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
@@ -35,7 +35,10 @@ cLaBible::cLaBible(const char *pszFichier)
     Charge(pszFichier);
 }
 
-cLaBible::~cLaBible() { delete pCartouche; }
+cLaBible::~cLaBible() {
+    delete pCartouche;
+    delete pNomFichier;
+}
 
 const char *cLaBible::pszNomLivre(int32_t iLivre) {
     return iLivre >= 0 && iLivre < NOMBRE_LIVRES ? aszNomsLivres[iLivre] : nullptr;
@@ -60,16 +63,16 @@ void cLaBible::Charge(const char *pszFichier) {
         MessageLectureBible(5151, "Le fichier est trop court.");
         bValide = 0;
     } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
-        MessageLectureBibleAvecSite(5152,
-                        "Le fichier-Bible est dans un format trop vieux.\n"
-                        "La dernière version de ce fichier est disponible sur ");
+        MessageLectureBibleAvecSite(5152, "Le fichier-Bible est dans un format trop vieux.\n"
+                                          "La dernière version de ce fichier est disponible sur ");
         bValide = 0;
     } else if (std::fseek(pFichier, 0, SEEK_SET) != 0) {
         MessageLectureBible(5151, "Le fichier est trop court.");
         bValide = 0;
     } else {
         int32_t iErreur = 0;
-        pCartouche = new (std::nothrow) cCartoucheBible(pszFichier, pFichier, &iErreur);
+        const char *pszNom = pNomFichier && pNomFichier->pszTexte() ? pNomFichier->pszTexte() : "";
+        pCartouche = new (std::nothrow) cCartoucheBible(pszNom, pFichier, &iErreur);
         if (!pCartouche || iErreur != 0)
             bValide = 0;
         else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0)
@@ -196,9 +199,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         bValide = 0;
     }
     if (!bValide)
-        MessageLectureBibleAvecSite(5500,
-                        "Le texte de la Bible est erroné, ou trop vieux.\nLa concordance ne peut donc démarrer.\n"
-                        "Mettez à jour le texte, puis relancez la concordance.\n\nVous pouvez la télécharger sur\n");
+        MessageLectureBibleAvecSite(5500, "Le texte de la Bible est erroné, ou trop vieux.\n"
+                                          "La concordance ne peut donc démarrer.\n"
+                                          "Mettez à jour le texte, puis relancez la concordance.\n\n"
+                                          "Vous pouvez la télécharger sur\n");
     return bValide ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "bible/cartouchebible.h"
 #include "display/nomslivres.h"
+#include "foundation/chaine.h"
 #include "foundation/listeobjets.h"
 
 class cReference;
@@ -76,6 +77,8 @@ private:
 
     // Number of chapter entries filled in aiPremierVerset.
     int32_t iChapitres;
+    // The file name given at construction, which the header's messages name.
+    cChaine *pNomFichier;
 
     cLaBible(const cLaBible &) = delete;
     cLaBible &operator=(const cLaBible &) = delete;

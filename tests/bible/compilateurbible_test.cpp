@@ -115,22 +115,24 @@ TEST(CompilateurBible, EnTeteNomsEtRefus) {
 
     struct sCas {
         const char *pszNom;
-        sVersetSource verset;
-        std::string sLangue;
+        int iLivre, iChapitre, iVerset;
+        size_t uLongueurTexte;
+        size_t uLongueurLangue;
         const char *pszErreur;
     } aCas[] = {
-        {"verset trop long", {0, 1, 1, std::string(2048, 'x')}, "Bible", "Verset trop long (plus de 2047 octets) : GEN 1:1"},
-        {"verset de 2047 octets", {0, 1, 1, std::string(2047, 'x')}, "Bible", nullptr},
-        {"verset 300", {5, 1, 300, "x"}, "Bible", "Numéro hors du format (livre 0-65, chapitre et verset 0-255) : JOS 1:300"},
-        {"titre hors des psaumes", {19, 1, 0, "x"}, "Bible", "Verset 0 hors des psaumes : PRO 1:0"},
-        {"langue trop longue", {0, 1, 1, "x"}, std::string(36, 'L'), "Nom de langue trop long : 36 octets, au plus 35"},
+        {"verset trop long", 0, 1, 1, 2048, 5, "Verset trop long (plus de 2047 octets) : GEN 1:1"},
+        {"verset de 2047 octets", 0, 1, 1, 2047, 5, nullptr},
+        {"verset 300", 5, 1, 300, 1, 5, "Numéro hors du format (livre 0-65, chapitre et verset 0-255) : JOS 1:300"},
+        {"titre hors des psaumes", 19, 1, 0, 1, 5, "Verset 0 hors des psaumes : PRO 1:0"},
+        {"langue trop longue", 0, 1, 1, 1, 36, "Nom de langue trop long : 36 octets, au plus 35"},
+        {"langue de 35 octets", 0, 1, 1, 1, 35, nullptr},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
         sBibleSource s;
-        s.aVersets = {cas.verset};
+        s.aVersets.push_back(sVersetSource{cas.iLivre, cas.iChapitre, cas.iVerset, std::string(cas.uLongueurTexte, 'x')});
         sOptionsCompilation o;
-        o.sLangue = cas.sLangue;
+        o.sLangue = std::string(cas.uLongueurLangue, 'L');
         cEcrivainBible e;
         std::vector<std::string> asE, asA;
         EXPECT_EQ(iCompileBible(s, o, e, asE, asA), cas.pszErreur ? 1 : 0);

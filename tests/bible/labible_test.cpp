@@ -384,3 +384,46 @@ TEST(LaBible, PassagesEtVersetsCoches) {
     EXPECT_EQ(b.pVerset(9)->bCoche, 1);
     LibereSurlignages(pPassage.get());
 }
+
+TEST(LaBible, LongueursDeSectionFausses) {
+    cEcrivainBible e = PetiteBible();
+    const std::string sBonne = e.sFichier();
+    const size_t uNoms = cEcrivainBible::sSection(e.sContenuCartouche(), 2).size();
+    const size_t uTexte = uNoms + cEcrivainBible::sSection(e.sContenuNoms(), 2).size();
+    auto sAvecLongueur = [&](size_t uPosition, int iLargeur, uint32_t uLongueur) {
+        std::string s = sBonne;
+        for (int i = 0; i < iLargeur; i++) s[uPosition + i] = static_cast<char>(uLongueur >> (8 * i));
+        return s;
+    };
+    auto uLongueur = [&](size_t uPosition, int iLargeur) {
+        uint32_t u = 0;
+        for (int i = 0; i < iLargeur; i++) u |= static_cast<uint32_t>(static_cast<unsigned char>(sBonne[uPosition + i])) << (8 * i);
+        return u;
+    };
+    const uint32_t uCartouche = uLongueur(0, 2), uSectionNoms = uLongueur(uNoms, 2), uSectionTexte = uLongueur(uTexte, 4);
+    struct sCas {
+        const char *pszNom;
+        std::string sOctets;
+        std::string sDernierTexte;  // text of the last message
+    } aCas[] = {
+        {"cartouche plus long d'un octet", sAvecLongueur(0, 2, uCartouche + 1), "Erreur dans le CRC du cartouche."},
+        {"cartouche plus court d'un octet", sAvecLongueur(0, 2, uCartouche - 1),
+         "Impossible de lire les informations sur l'auteur de cette Bible."},
+        {"cartouche de 65535 octets", sAvecLongueur(0, 2, 65535), "Erreur dans le CRC du cartouche."},
+        {"cartouche de 0 octet", sAvecLongueur(0, 2, 0), "6"},
+        {"noms plus longs d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms + 1), "Erreur dans le CRC des noms."},
+        {"noms plus courts d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms - 1), "Impossible de lire le nom d'un livre."},
+        {"noms de 5 octets", sAvecLongueur(uNoms, 2, 5), "Impossible de commencer à lire la section des noms."},
+        {"texte plus long d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte + 1), FIN},
+        {"texte plus court d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte - 1), FIN},
+        {"texte de 4 Go", sAvecLongueur(uTexte, 4, 0xFFFFFFFFu), FIN},
+        {"texte de 7 octets", sAvecLongueur(uTexte, 4, 7), "6"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleChargee chargee = ChargeBible(cas.sOctets);
+        EXPECT_EQ(chargee.pBible->bValide, 0);
+        ASSERT_FALSE(chargee.aMessages.empty());
+        EXPECT_EQ(chargee.aMessages.back().sTexte, cas.sDernierTexte);
+    }
+}

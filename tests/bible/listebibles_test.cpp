@@ -90,10 +90,12 @@ TEST(ListeBibles, BibleParDefautEtVersionRequise) {
 
     cEnregistreurMessages messages;
     cListeBibles bibles;
-    EXPECT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
+    std::string sDossier = dossier.chemin.string();
+    EXPECT_EQ(iChercheBibles(&bibles, sDossier.c_str()), 0);
     ASSERT_EQ(bibles.iNombre(), 2);
     EXPECT_EQ(iBibleInitiale(&bibles), 1);
     EXPECT_STREQ(bibles.pFichier(1)->szFichier, "Tessaradon-Dididororuv.kvx");
     ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR dans la lecture de la Bible: " + (dossier.chemin / "recente.kvx").string());
+    // Messages name the file as the loader was given it: the folder, "/", the name.
+    EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR dans la lecture de la Bible: " + sDossier + "/recente.kvx");
 }

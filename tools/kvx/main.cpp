@@ -18,6 +18,11 @@
 #include "foundation/systeme.h"
 #include "settings/remplacefichier.h"
 
+#ifdef _WIN32
+#define popen _popen
+#define pclose _pclose
+#endif
+
 namespace {
 
 // Every text of the program is Windows-1252; the console gets UTF-8.
