@@ -32,18 +32,21 @@ TEST(Chaine, ConcateneA) {
 }
 
 TEST(Chaine, SupprimePonctuationSuitLaTable) {
+    // The table is program-wide: set it for the test and put it back after.
     int32_t aiSauvegarde[256];
     std::memcpy(aiSauvegarde, aiPonctuation, sizeof aiPonctuation);
-    for (unsigned char c : {',', '.', '\'', '-'}) aiPonctuation[c] = 1;
+    std::memset(aiPonctuation, 0, sizeof aiPonctuation);
 
+    cChaine intacte("a,b");
+    EXPECT_STREQ(intacte.SupprimePonctuation(), "a,b") << "an empty table removes nothing";
+
+    for (unsigned char c : {',', '.', '\'', '-'}) aiPonctuation[c] = 1;
     cChaine phrase("L'homme, dit-il.");
     EXPECT_STREQ(phrase.SupprimePonctuation(), "Lhomme ditil");
     cChaine seulementPonctuation(",.-'");
     EXPECT_STREQ(seulementPonctuation.SupprimePonctuation(), "");
 
     std::memcpy(aiPonctuation, aiSauvegarde, sizeof aiPonctuation);
-    cChaine intacte("a,b");
-    EXPECT_STREQ(intacte.SupprimePonctuation(), "a,b") << "une table vide ne retire rien";
 }
 
 TEST(ProprietesChaine, FixePlageEtSesRefus) {
