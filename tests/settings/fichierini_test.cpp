@@ -46,6 +46,10 @@ TEST_F(FichierINI, EcritureDeCles) {
         {"nouvelle section a la fin", "x=1\r\n", {{"T", "k", "v"}}, "x=1\r\n\r\n[T]\r\nk=v\r\n"},
         {"texte apres le crochet: pas un entete", "[S] x\r\na=1\r\n", {{"S", "a", "2"}},
          "[S] x\r\na=1\r\n\r\n[S]\r\na=2\r\n"},
+        // A CR alone does not end a line: the text after it is on the header's line.
+        {"texte apres un CR seul: pas un entete", "[S]\ra=1\r\n", {{"S", "a", "2"}},
+         "[S]\ra=1\r\n\r\n[S]\r\na=2\r\n"},
+        {"entete suivi de CR CR LF", "[S]\r\r\na=1\r\n", {{"S", "a", "2"}}, "[S]\r\r\na=2\r\n"},
         {"cle prefixe d'une autre", "[S]\r\nSourceX=1\r\n", {{"S", "Source", "2"}},
          "[S]\r\nSourceX=1\r\nSource=2\r\n"},
         {"nom seul suivi de CR LF", "[S]\r\nSource\r\nX=1\r\n", {{"S", "Source", "2"}}, "[S]\r\nSource=2\r\nX=1\r\n"},
@@ -315,13 +319,13 @@ TEST_F(FichierINI, FichiersInhabituels) {
     struct sCas {
         const char *pszNom;
         std::string sOctets;
-        bool bRelisible;  // the key written can be read back at once
     } aCas[] = {
-        {"vide", "", true},
-        {"octets nuls", std::string(4096, '\0'), true},
-        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1), true},
-        // Without LF the whole text is one line: the key goes after it.
-        {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r", false},
+        {"vide", ""},
+        {"octets nuls", std::string(4096, '\0')},
+        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1)},
+        // Without LF the whole text is one line, so it holds no header: the
+        // section is added at the end, where later writes find it again.
+        {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r"},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -333,8 +337,9 @@ TEST_F(FichierINI, FichiersInhabituels) {
         EXPECT_EQ(0, fichier.EcritCle(SECTION, "Livre", "3"));
         const std::string sVisible = cas.sOctets.c_str();
         EXPECT_EQ(sVisible, std::string(fichier.pszContenu).substr(0, sVisible.size()));
-        EXPECT_EQ(cas.bRelisible ? 0 : 11, fichier.LitCle(SECTION, "Livre", szValeur, sizeof szValeur));
-        EXPECT_STREQ(cas.bRelisible ? "3" : "inchang", szValeur);
+        // The key written can be read back at once.
+        EXPECT_EQ(0, fichier.LitCle(SECTION, "Livre", szValeur, sizeof szValeur));
+        EXPECT_STREQ("3", szValeur);
         fichier.bContenuModifie = 0;
     }
 }
