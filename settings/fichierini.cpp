@@ -255,8 +255,9 @@ int cFichierINI::EcritCle(const char *pszSection, const char *pszCle, const char
         }
         pszContenu = pszNouveau;
         char *pEcriture = pszContenu + uDebut;
-        const bool bDerniereLigneSansFin =
-            bAbsent && uReste == 0 && (uDebut == 0 || (pszContenu[uDebut - 1] != '\r' && pszContenu[uDebut - 1] != '\n'));
+        // Lines end at LF: after a last line ended by a CR alone, the key would
+        // share that line and never be found again.
+        const bool bDerniereLigneSansFin = bAbsent && uReste == 0 && (uDebut == 0 || pszContenu[uDebut - 1] != '\n');
         if (bDerniereLigneSansFin)
             std::snprintf(pEcriture, uNouvelle + 1 - uDebut, "\r\n%s=%s", pszCle, pszValeur);
         else

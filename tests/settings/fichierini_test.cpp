@@ -40,6 +40,9 @@ TEST_F(FichierINI, EcritureDeCles) {
          "* commentaire\r\n[S]\r\n  Source=0\r\n* fin\r\nX=2\r\n"},
         {"derniere ligne sans fin de ligne", "[S]\r\na=1", {{"S", "b", "2"}}, "[S]\r\na=1\r\nb=2"},
         {"entete seul sans fin de ligne", "[S]", {{"S", "k", "v"}}, "[S]\r\nk=v"},
+        // A CR alone does not end the last line: the new key needs its own.
+        {"derniere ligne finie par un CR seul", "[S]\r\na=1\r", {{"S", "b", "2"}, {"S", "b", "3"}},
+         "[S]\r\na=1\r\r\nb=3\r\n"},
         {"cle absente avant une autre section", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", {{"S", "c", "3"}},
          "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n"},
         {"section vide", "[S]\r\n\r\n[T]\r\n", {{"S", "k", "v"}}, "[S]\r\n\r\nk=v\r\n[T]\r\n"},
