@@ -90,7 +90,10 @@ TEST_F(Langue, FichierAbsentOuSansSection) {
 
 TEST_F(Langue, RechargeVideLesLibelles) {
     pCharge("[Tessaradon Dididororuv]\nNOM=Premier\n1=un\n2=deux\n");
-    pCharge("[Tessaradon Dididororuv]\n2=zwei\n");
+    // Quotes or escapes that leave nothing give no label and no name.
+    pCharge("[Tessaradon Dididororuv]\n2=zwei\n3=\"\"\n4=\\x\nNOM=\"\"\n");
+    EXPECT_EQ(nullptr, langue.Libelle(3));
+    EXPECT_EQ(nullptr, langue.Libelle(4));
     EXPECT_EQ(nullptr, langue.Libelle(1));
     EXPECT_STREQ("zwei", langue.Libelle(2));
     // The name stays until a file gives another one.
