@@ -64,12 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pDonnees, size_t uTaille) {
         Verifie(sApres.size() >= sReste.size() && sApres.compare(sApres.size() - sReste.size(), sReste.size(), sReste) == 0);
     }
 
-    // Lines end at LF: a lone CR is a byte of its line, so a text holding one
-    // may hide the new key inside the line before it.
-    bool bCRSeul = false;
-    for (size_t i = 0; i < sAvant.size(); i++)
-        if (sAvant[i] == '\r' && (i + 1 == sAvant.size() || sAvant[i + 1] != '\n')) bCRSeul = true;
-    if (!bCRSeul && bSimple(sSection, "[]", false) && bSimple(sCle, "=[*", false) && bSimple(sValeur, "", true) &&
+    if (bSimple(sSection, "[]", false) && bSimple(sCle, "=[*", false) && bSimple(sValeur, "", true) &&
         sValeur.size() < sizeof szLu) {
         char szRelu[sizeof szLu] = "";
         Verifie(fichier.LitCle(sSection.c_str(), sCle.c_str(), szRelu, sizeof szRelu) == INI_OK);

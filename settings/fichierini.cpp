@@ -20,8 +20,10 @@ bool bBlancOuFinDeLigne(char c) {
 }
 
 // Finds the first valid header "[section]" of the text: only blanks before "["
-// on its line and only blanks after "]" up to the line's end. Returns the first
-// byte after the line breaks that follow it, or null.
+// on its line and only blanks after "]" up to the line's end. Lines end at LF:
+// a CR not followed by LF (nor by the end of the text) leaves the rest on the
+// header's line. Returns the first byte after the line breaks that follow it,
+// or null.
 char *pszApresEntete(char *pszTexte, const char *pszSection) {
     const size_t uLongueur = std::strlen(pszSection);
     for (char *pCrochet = std::strchr(pszTexte, '['); pCrochet; pCrochet = std::strchr(pCrochet + 1, '[')) {
@@ -31,7 +33,9 @@ char *pszApresEntete(char *pszTexte, const char *pszSection) {
         if (pAvant > pszTexte && pAvant[-1] != '\n') continue;
         char *pApres = pCrochet + 2 + uLongueur;
         while (bBlanc(*pApres)) pApres++;
-        if (*pApres != '\0' && *pApres != '\r' && *pApres != '\n') continue;
+        const char *pFinLigne = pApres;
+        while (*pFinLigne == '\r') pFinLigne++;
+        if (*pFinLigne != '\0' && *pFinLigne != '\n') continue;
         while (*pApres == '\r' || *pApres == '\n') pApres++;
         return pApres;
     }
@@ -251,8 +255,9 @@ int cFichierINI::EcritCle(const char *pszSection, const char *pszCle, const char
         }
         pszContenu = pszNouveau;
         char *pEcriture = pszContenu + uDebut;
-        const bool bDerniereLigneSansFin =
-            bAbsent && uReste == 0 && (uDebut == 0 || (pszContenu[uDebut - 1] != '\r' && pszContenu[uDebut - 1] != '\n'));
+        // Lines end at LF: after a last line ended by a CR alone, the key would
+        // share that line and never be found again.
+        const bool bDerniereLigneSansFin = bAbsent && uReste == 0 && (uDebut == 0 || pszContenu[uDebut - 1] != '\n');
         if (bDerniereLigneSansFin)
             std::snprintf(pEcriture, uNouvelle + 1 - uDebut, "\r\n%s=%s", pszCle, pszValeur);
         else

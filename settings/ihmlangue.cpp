@@ -194,6 +194,8 @@ int cIHMLangue::ChargeFichier(const char *pszFichier) {
 
 void cIHMLangue::TraiteLigne(const char *pszCle, const char *pszValeur, int32_t iDrapeaux,
                              std::vector<cIHMLibelle *> &apParNumero) {
+    // Quotes or escapes may leave nothing of a value: no label, no name then.
+    if (!pszValeur[0]) return;
     int32_t iNumero = 0;
     if ((iDrapeaux & ~LIGNE_VALEUR_COUPEE) == 0 && bCleDeLibelle(pszCle, &iNumero)) {
         if (apParNumero.empty()) apParNumero.assign(NUMERO_MAXIMAL + 1, nullptr);

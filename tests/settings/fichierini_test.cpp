@@ -40,12 +40,19 @@ TEST_F(FichierINI, EcritureDeCles) {
          "* commentaire\r\n[S]\r\n  Source=0\r\n* fin\r\nX=2\r\n"},
         {"derniere ligne sans fin de ligne", "[S]\r\na=1", {{"S", "b", "2"}}, "[S]\r\na=1\r\nb=2"},
         {"entete seul sans fin de ligne", "[S]", {{"S", "k", "v"}}, "[S]\r\nk=v"},
+        // A CR alone does not end the last line: the new key needs its own.
+        {"derniere ligne finie par un CR seul", "[S]\r\na=1\r", {{"S", "b", "2"}, {"S", "b", "3"}},
+         "[S]\r\na=1\r\r\nb=3\r\n"},
         {"cle absente avant une autre section", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", {{"S", "c", "3"}},
          "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n"},
         {"section vide", "[S]\r\n\r\n[T]\r\n", {{"S", "k", "v"}}, "[S]\r\n\r\nk=v\r\n[T]\r\n"},
         {"nouvelle section a la fin", "x=1\r\n", {{"T", "k", "v"}}, "x=1\r\n\r\n[T]\r\nk=v\r\n"},
         {"texte apres le crochet: pas un entete", "[S] x\r\na=1\r\n", {{"S", "a", "2"}},
          "[S] x\r\na=1\r\n\r\n[S]\r\na=2\r\n"},
+        // A CR alone does not end a line: the text after it is on the header's line.
+        {"texte apres un CR seul: pas un entete", "[S]\ra=1\r\n", {{"S", "a", "2"}},
+         "[S]\ra=1\r\n\r\n[S]\r\na=2\r\n"},
+        {"entete suivi de CR CR LF", "[S]\r\r\na=1\r\n", {{"S", "a", "2"}}, "[S]\r\r\na=2\r\n"},
         {"cle prefixe d'une autre", "[S]\r\nSourceX=1\r\n", {{"S", "Source", "2"}},
          "[S]\r\nSourceX=1\r\nSource=2\r\n"},
         {"nom seul suivi de CR LF", "[S]\r\nSource\r\nX=1\r\n", {{"S", "Source", "2"}}, "[S]\r\nSource=2\r\nX=1\r\n"},
@@ -315,13 +322,13 @@ TEST_F(FichierINI, FichiersInhabituels) {
     struct sCas {
         const char *pszNom;
         std::string sOctets;
-        bool bRelisible;  // the key written can be read back at once
     } aCas[] = {
-        {"vide", "", true},
-        {"octets nuls", std::string(4096, '\0'), true},
-        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1), true},
-        // Without LF the whole text is one line: the key goes after it.
-        {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r", false},
+        {"vide", ""},
+        {"octets nuls", std::string(4096, '\0')},
+        {"section apres un NUL", std::string(szApresNul, sizeof szApresNul - 1)},
+        // Without LF the whole text is one line, so it holds no header: the
+        // section is added at the end, where later writes find it again.
+        {"fins de ligne CR seules", "[Dididororuv Tessaradon]\rSource=1\rLivre=2\r"},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -333,8 +340,9 @@ TEST_F(FichierINI, FichiersInhabituels) {
         EXPECT_EQ(0, fichier.EcritCle(SECTION, "Livre", "3"));
         const std::string sVisible = cas.sOctets.c_str();
         EXPECT_EQ(sVisible, std::string(fichier.pszContenu).substr(0, sVisible.size()));
-        EXPECT_EQ(cas.bRelisible ? 0 : 11, fichier.LitCle(SECTION, "Livre", szValeur, sizeof szValeur));
-        EXPECT_STREQ(cas.bRelisible ? "3" : "inchang", szValeur);
+        // The key written can be read back at once.
+        EXPECT_EQ(0, fichier.LitCle(SECTION, "Livre", szValeur, sizeof szValeur));
+        EXPECT_STREQ("3", szValeur);
         fichier.bContenuModifie = 0;
     }
 }

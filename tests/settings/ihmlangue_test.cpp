@@ -90,7 +90,10 @@ TEST_F(Langue, FichierAbsentOuSansSection) {
 
 TEST_F(Langue, RechargeVideLesLibelles) {
     pCharge("[Tessaradon Dididororuv]\nNOM=Premier\n1=un\n2=deux\n");
-    pCharge("[Tessaradon Dididororuv]\n2=zwei\n");
+    // Quotes or escapes that leave nothing give no label and no name.
+    pCharge("[Tessaradon Dididororuv]\n2=zwei\n3=\"\"\n4=\\x\nNOM=\"\"\n");
+    EXPECT_EQ(nullptr, langue.Libelle(3));
+    EXPECT_EQ(nullptr, langue.Libelle(4));
     EXPECT_EQ(nullptr, langue.Libelle(1));
     EXPECT_STREQ("zwei", langue.Libelle(2));
     // The name stays until a file gives another one.
@@ -227,6 +230,38 @@ TEST_F(Langue, FormatageDUnFichierHostile) {
     char szCourt[4];
     EXPECT_EQ(15, iFormateLibelle(szCourt, sizeof szCourt, 104, "%d versets trouvés", 12));
     EXPECT_STREQ("12 ", szCourt);
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+}
+
+// Labels read from a file, escapes translated, then used for "%d versets trouvés".
+TEST_F(Langue, FormatageDeLibellesHostiles) {
+    const std::string sLong = "%d" + std::string(3000, 'y');
+    const struct {
+        const char *pszLigne;
+        std::string sAttendu;
+    } aCas[] = {
+        {"%*d", "12 versets trouvés"},
+        {"%.999d", "12 versets trouvés"},
+        {"%lld", "12 versets trouvés"},
+        {"%-d", "12 versets trouvés"},
+        {"%1$d", "12 versets trouvés"},
+        {"%%d", "12 versets trouvés"},
+        {"\\x25n%d", "12 versets trouvés"},  // the escape makes "%n%d"
+        {"100%% de %d", "100% de 12"},
+        {sLong.c_str(), "12" + std::string(61, 'y')},
+    };
+    for (const auto &cas : aCas) {
+        SCOPED_TRACE(cas.pszLigne);
+        dossier.Ecrit("hostile.lng", std::string("[Tessaradon Dididororuv]\n5002=") + cas.pszLigne + "\n");
+        IHMLangue().ChargeFichier(dossier.Chemin("hostile.lng").c_str());
+        ASSERT_NE(nullptr, IHMLangue().Libelle(5002));
+        char szTexte[64];
+        const int iLongueur = iFormateLibelle(szTexte, sizeof szTexte, 5002, "%d versets trouvés", 12);
+        EXPECT_EQ(cas.sAttendu, szTexte);
+        // The whole text's length: a label cut to 2048 bytes, longer than the buffer.
+        const int iAttendue = cas.pszLigne == sLong.c_str() ? 2 + 2046 : static_cast<int>(cas.sAttendu.size());
+        EXPECT_EQ(iAttendue, iLongueur);
+    }
     IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
 }
 

@@ -208,6 +208,26 @@ TEST_F(Magasin, ValeursDuFichierINI) {
     EXPECT_FALSE(magasin.bCleExiste());
 }
 
+// The INI file is named relative to the current directory at the moment of
+// writing, not to the directory the program started in.
+TEST_F(Magasin, FichierINIEcritDansLeDossierCourant) {
+    dossier.Ecrit(KVX_FICHIER_INI, "[Dididororuv Tessaradon]\r\nSource=1\r\n");
+    cMagasinReglages magasin(&registre);
+    magasin.ChoisitMagasin();
+    ASSERT_EQ(0, magasin.bRegistre);
+    int32_t iSource = 0;
+    EXPECT_EQ(0, magasin.LitEntier("Source", &iSource));
+    EXPECT_EQ(1, iSource);
+    EXPECT_EQ(0, magasin.EcritEntier("Source", 0));
+    const std::string sCheminDeDepart = (std::filesystem::current_path() / KVX_FICHIER_INI).string();
+    std::filesystem::create_directory(dossier.chemin / "ailleurs");
+    cDossierCourant ailleurs(dossier.chemin / "ailleurs");
+    EXPECT_EQ(0, magasin.pFichierINI->SauveSiCharge());
+    EXPECT_EQ("[Dididororuv Tessaradon]\r\nSource=0\r\n", dossier.Lit("ailleurs/" KVX_FICHIER_INI));
+    EXPECT_EQ("[Dididororuv Tessaradon]\r\nSource=1\r\n", dossier.Lit(KVX_FICHIER_INI));
+    EXPECT_EQ(sCheminDeDepart, magasin.szCheminINI);
+}
+
 TEST_F(Magasin, NettoyageEtReprise) {
     cMagasinReglages magasin(&registre);
     for (const char *pszNom : {"Mot-Clé 00", "Mot-Clé 01", "Mot Clé 00", "Mot Clé 02", "Historique - Mot Clé 000"})
