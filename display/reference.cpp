@@ -1,7 +1,6 @@
 #include "display/reference.h"
 
 #include <cstdio>
-#include <new>
 
 #include "display/nomslivres.h"
 #include "display/texteenrichi.h"
@@ -21,17 +20,15 @@ const int32_t LIVRE_PSAUMES = 18;
 
 cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset)
     : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset),
-      pTexte(new (std::nothrow) cTexteEnrichi(pszTexteVerset)),
-      pTexteSansPonctuation(new (std::nothrow) cTexteEnrichi(pszTexteVerset)),
+      texte(pszTexteVerset),
+      texteSansPonctuation(pszTexteVerset),
       pProprietesCaracteres(nullptr),
-      pLignes(new (std::nothrow) cListeObjets(0, 1)),
+      pLignes(nullptr),
       bCoche(0) {
-    if (pTexteSansPonctuation) pTexteSansPonctuation->SupprimePonctuation();
+    texteSansPonctuation.SupprimePonctuation();
 }
 
 cReference::~cReference() {
-    delete pTexte;
-    delete pTexteSansPonctuation;
     delete pProprietesCaracteres;
     delete pLignes;
 }

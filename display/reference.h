@@ -7,7 +7,8 @@
 
 #include "display/objetaffichable.h"
 
-class cTexteEnrichi;
+#include "display/texteenrichi.h"
+
 class cProprietesChaine;
 class cListeObjets;
 class cNomsLivres;
@@ -55,11 +56,20 @@ public:
     uint16_t iLivre;
     uint16_t iChapitre;
     uint16_t iVerset;
-    cTexteEnrichi *pTexte;
-    cTexteEnrichi *pTexteSansPonctuation;
+
+private:
+    // A Bible holds some 31,000 verses: both texts live inside the verse
+    // rather than in heap blocks of their own.
+    cTexteEnrichi texte;
+    cTexteEnrichi texteSansPonctuation;
+
+public:
+    cTexteEnrichi *const pTexte = &texte;
+    cTexteEnrichi *const pTexteSansPonctuation = &texteSansPonctuation;
     // Working highlight cells while a search or a passage marks the verse.
     cProprietesChaine *pProprietesCaracteres;
-    // The text broken into print lines (cIntervalle), owned.
+    // The text broken into print lines (cIntervalle), owned; null until a print
+    // job wraps the verse.
     cListeObjets *pLignes;
     int32_t bCoche;
 

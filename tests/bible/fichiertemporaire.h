@@ -6,18 +6,16 @@
 #include <fstream>
 #include <string>
 
+#include "support/dossiertemporaire.h"
+
 class cFichierTemporaire {
 public:
     explicit cFichierTemporaire(const std::string &sOctets, const std::string &sNom = "") {
-        static int iCompteur = 0;
-        std::string sFichier = sNom.empty() ? "kvx-test-" + std::to_string(iCompteur++) + ".kvx" : sNom;
-        chemin = std::filesystem::temp_directory_path() / sFichier;
+        chemin = dossier.chemin / (sNom.empty() ? "essai.kvx" : sNom);
         std::ofstream(chemin, std::ios::binary).write(sOctets.data(), static_cast<std::streamsize>(sOctets.size()));
     }
     ~cFichierTemporaire() {
         if (pFichier) std::fclose(pFichier);
-        std::error_code erreur;
-        std::filesystem::remove(chemin, erreur);
     }
     FILE *pOuvre() {
         if (pFichier) std::fclose(pFichier);
@@ -26,6 +24,7 @@ public:
     }
     std::string sChemin() const { return chemin.string(); }
 
+    cDossierTemporaire dossier;  // its own folder: test processes may run side by side
     std::filesystem::path chemin;
     FILE *pFichier = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/dossiertemporaire.h"
 #include "bible/labible.h"
 #include "bible/listebibles.h"
 #include "bible/petitebible.h"
@@ -14,22 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fresh folder in the temporary directory, removed at the end.
-struct cDossierTemporaire {
-    fs::path chemin;
-    explicit cDossierTemporaire(const char *pszNom) {
-        chemin = fs::temp_directory_path() / pszNom;
-        fs::remove_all(chemin);
-        fs::create_directories(chemin);
-    }
-    ~cDossierTemporaire() {
-        std::error_code erreur;
-        fs::remove_all(chemin, erreur);
-    }
-    void Ecrit(const std::string &sNom, const std::string &sOctets) {
-        std::ofstream(chemin / sNom, std::ios::binary).write(sOctets.data(), static_cast<std::streamsize>(sOctets.size()));
-    }
-};
-
 std::string sBible(const char *pszLangue) {
     cEcrivainBible e = PetiteBible();
     e.Cartouche.sLangue = pszLangue;
@@ -39,7 +24,7 @@ std::string sBible(const char *pszLangue) {
 }  // namespace
 
 TEST(ListeBibles, CatalogueTrieParLangueEtNomsFiltres) {
-    cDossierTemporaire dossier("kvx-catalogue");
+    cDossierTemporaire dossier;
     dossier.Ecrit("a.kvx", sBible("Français"));
     dossier.Ecrit("B.KVX", sBible("English"));
     dossier.Ecrit("X.Kvx", sBible("Íslenska"));
@@ -81,7 +66,7 @@ TEST(ListeBibles, CatalogueTrieParLangueEtNomsFiltres) {
 }
 
 TEST(ListeBibles, BibleParDefautEtVersionRequise) {
-    cDossierTemporaire dossier("kvx-defaut");
+    cDossierTemporaire dossier;
     dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBible("Français"));
     dossier.Ecrit("autre.kvx", sBible("Deutsch"));
     cEcrivainBible recente = PetiteBible();

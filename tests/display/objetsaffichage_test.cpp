@@ -13,7 +13,7 @@
 #include "foundation/dessin.h"
 #include "foundation/proprieteschaine.h"
 #include "foundation/tablescaracteres.h"
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "settings/ihmlangue.h"
 #include "support/enregistreur.h"
 
@@ -164,7 +164,7 @@ TEST(Reference, LeSecondTexteEstSansPonctuation) {
     EXPECT_STREQ(verset.pTexteSansPonctuation->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut");
     EXPECT_EQ(verset.pProprietesCaracteres, nullptr);
     EXPECT_EQ(verset.pTexte->pProprietes, nullptr);
-    EXPECT_EQ(verset.pLignes->iNombre(), 0);
+    EXPECT_EQ(verset.pLignes, nullptr);
 }
 
 TEST(TexteEnrichi, RunsConstruitsDesValeursParCaractere) {

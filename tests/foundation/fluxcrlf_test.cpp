@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "foundation/fluxcrlf.h"
+#include "support/dossiertemporaire.h"
 
 TEST(FluxCRLF, ChaqueFinDeLigneDevientCRLF) {
-    const std::string sChemin = (std::filesystem::temp_directory_path() / "kvx-essai-fluxcrlf.txt").string();
+    cDossierTemporaire dossier;
+    const std::string sChemin = dossier.Chemin("essai.txt");
     const char *pszChemin = sChemin.c_str();
     std::FILE *pFichier = pOuvreFichierCRLF(pszChemin);
     ASSERT_NE(pFichier, nullptr);
@@ -20,7 +21,6 @@ TEST(FluxCRLF, ChaqueFinDeLigneDevientCRLF) {
     std::stringstream contenu;
     contenu << lu.rdbuf();
     EXPECT_EQ(contenu.str(), "Dieu \r\n1 verset trouvé\r\n\r\nfin");
-    std::remove(pszChemin);
 
     EXPECT_EQ(pOuvreFichierCRLF("dossier-absent/x.txt"), nullptr);
 }

@@ -16,7 +16,7 @@
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "search/tables.h"
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "support/enregistreur.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "settings/formatlibelle.h"
 #include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "settings/registrefichiers.h"
 #include "support/enregistreur.h"
 

@@ -8,7 +8,7 @@
 #include "search/magasinjournal.h"
 #include "search/modele.h"
 #include "search/tables.h"
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "shell/ecritresultat.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "settings/dossiertemporaire.h"
+#include "support/dossiertemporaire.h"
 #include "settings/ihmlangue.h"
 #include "settings/optionsmodele.h"
 #include "settings/parametrelongint.h"

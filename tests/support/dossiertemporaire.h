@@ -12,7 +12,7 @@ public:
         static int iCompteur = 0;
         const auto racine = std::filesystem::temp_directory_path();
         for (;;) {
-            chemin = racine / ("kvx-reglages-" + std::to_string(iCompteur++) + "-" +
+            chemin = racine / ("kvx-essai-" + std::to_string(iCompteur++) + "-" +
                                std::to_string(reinterpret_cast<uintptr_t>(this) & 0xFFFFF));
             if (std::filesystem::create_directory(chemin)) break;
         }
