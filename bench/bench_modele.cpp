@@ -108,7 +108,7 @@ void BM_RechercheMoteur(benchmark::State &state) {
         state.PauseTiming();
         iVersets = pResultats->iNombre();
         for (int32_t i = 0; i < iVersets; i++) {
-            cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+            cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
             delete pTexte->pProprietes;
             pTexte->pProprietes = nullptr;
         }

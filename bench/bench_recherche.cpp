@@ -262,7 +262,7 @@ cMotifRecherche *pNouveauMotif(const sRecherche &r) {
 // history in the program; here they are freed after each search.
 void Libere(cResultats *pResultats) {
     for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
         delete pTexte->pProprietes;
         pTexte->pProprietes = nullptr;
     }

@@ -237,9 +237,9 @@ namespace {
 
 // A verse shown in a passage: no highlight over its whole text.
 int iAjouteSansSurlignage(cResultats *pResultats, cReference *pReference) {
-    if (pReference->pTexte && pReference->pTexte->pszTexte()) {
-        cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pReference->pTexte->pszTexte())), 0);
-        pReference->pTexte->iConstruitProprietes(&cellules);
+    if (pReference->pTexte() && pReference->pTexte()->pszTexte()) {
+        cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pReference->pTexte()->pszTexte())), 0);
+        pReference->pTexte()->iConstruitProprietes(&cellules);
     }
     return pResultats->iAjouteVerset(pReference);
 }

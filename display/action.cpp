@@ -45,17 +45,17 @@ cAction::cAction(cResultats *pResultatsVoulus, int32_t iBibleVoulue, int bEfface
         cListeObjets *pRuns = nullptr;
         if (pVerset->pProprietesCaracteres) {
             // Cells left by a passage display become the verse's runs now.
-            if (pVerset->pTexte) pVerset->pTexte->iConstruitProprietes(pVerset->pProprietesCaracteres);
+            if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
             delete pVerset->pProprietesCaracteres;
             pVerset->pProprietesCaracteres = nullptr;
-            if (pVerset->pTexte && !bEffaceSurbrillances) {
-                pProprietesSauvees->iAjoute(pVerset->pTexte->pProprietes);
+            if (pVerset->pTexte() && !bEffaceSurbrillances) {
+                pProprietesSauvees->iAjoute(pVerset->pTexte()->pProprietes);
                 return;
             }
         }
-        if (pVerset->pTexte) {
-            if (bEffaceSurbrillances || !pVerset->pTexte->pProprietes) EffaceSurbrillances(pVerset->pTexte);
-            pRuns = pVerset->pTexte->pProprietes;
+        if (pVerset->pTexte()) {
+            if (bEffaceSurbrillances || !pVerset->pTexte()->pProprietes) EffaceSurbrillances(pVerset->pTexte());
+            pRuns = pVerset->pTexte()->pProprietes;
         }
         pProprietesSauvees->iAjoute(pRuns);
     });
@@ -64,9 +64,9 @@ cAction::cAction(cResultats *pResultatsVoulus, int32_t iBibleVoulue, int bEfface
 cAction::~cAction() {
     if (pResultats && pProprietesSauvees)
         PourChaqueVerset(pResultats, [&](cReference *pVerset, int32_t iPosition) {
-            if (pVerset->pTexte && pVerset->pTexte->pProprietes &&
-                pVerset->pTexte->pProprietes == pProprietesSauvees->pObjet(iPosition))
-                pVerset->pTexte->pProprietes = nullptr;
+            if (pVerset->pTexte() && pVerset->pTexte()->pProprietes &&
+                pVerset->pTexte()->pProprietes == pProprietesSauvees->pObjet(iPosition))
+                pVerset->pTexte()->pProprietes = nullptr;
         });
     delete pProprietesSauvees;
     delete pResultats;
@@ -80,6 +80,6 @@ void cAction::RestaureProprietes() {
     if (!pResultats || !pProprietesSauvees) return;
     PourChaqueVerset(pResultats, [&](cReference *pVerset, int32_t iPosition) {
         cObjet *pRuns = pProprietesSauvees->pObjet(iPosition);
-        if (pVerset->pTexte && pRuns) pVerset->pTexte->pProprietes = static_cast<cListeObjets *>(pRuns);
+        if (pVerset->pTexte() && pRuns) pVerset->pTexte()->pProprietes = static_cast<cListeObjets *>(pRuns);
     });
 }

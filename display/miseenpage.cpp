@@ -53,7 +53,7 @@ void MiseEnPage(cResultats *pResultats, cContexteDessin *pContexte, int bAffiche
     for (cListeObjets *pBloc = pResultats; pBloc; pBloc = pBloc->pSuite)
         for (int32_t i = 0; i < pBloc->iNombreBloc; i++) {
             cReference *pVerset = static_cast<cReference *>(pBloc->ppListe[i]);
-            const char *pszTexte = pVerset && pVerset->pTexte ? pVerset->pTexte->pszTexte() : nullptr;
+            const char *pszTexte = pVerset && pVerset->pTexte() ? pVerset->pTexte()->pszTexte() : nullptr;
             if (!pszTexte) continue;
             int32_t iLargeur = iLargeurTexte(pContexte, pszTexte);
             if (iLargeur < 0) {

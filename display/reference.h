@@ -64,8 +64,8 @@ private:
     cTexteEnrichi texteSansPonctuation;
 
 public:
-    cTexteEnrichi *const pTexte = &texte;
-    cTexteEnrichi *const pTexteSansPonctuation = &texteSansPonctuation;
+    cTexteEnrichi *pTexte() { return &texte; }
+    cTexteEnrichi *pTexteSansPonctuation() { return &texteSansPonctuation; }
     // Working highlight cells while a search or a passage marks the verse.
     cProprietesChaine *pProprietesCaracteres;
     // The text broken into print lines (cIntervalle), owned; null until a print

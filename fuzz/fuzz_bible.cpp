@@ -67,7 +67,7 @@ std::string sCRCReparees(const uint8_t *pDonnees, size_t uTaille) {
 void Libere(cResultats *pResultats) {
     if (!pResultats) return;
     for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
         delete pTexte->pProprietes;
         pTexte->pProprietes = nullptr;
     }

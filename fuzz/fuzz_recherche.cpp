@@ -20,7 +20,7 @@ namespace {
 void Libere(cResultats *pResultats) {
     if (!pResultats) return;
     for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte;
+        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
         delete pTexte->pProprietes;
         pTexte->pProprietes = nullptr;
     }

@@ -44,13 +44,13 @@ void LibereCellules(cReference *pVerset) {
 // searched text already folded, or null to let the pattern fold it.
 int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMotif,
                  cMotifRecherche::eTest eGenre, int32_t *aiLigne) {
-    const char *pszAffiche = pszTexte(pVerset->pTexte);
+    const char *pszAffiche = pszTexte(pVerset->pTexte());
     LibereCellules(pVerset);
     pVerset->pProprietesCaracteres =
         new (std::nothrow) cProprietesChaine(static_cast<int32_t>(std::strlen(pszAffiche)), 0);
     cProprietesChaine *pCellules = pVerset->pProprietesCaracteres;
     if (pszPlie) return pMotif->iTesteTextePlie(eGenre, pszPlie, pszAffiche, pCellules, aiLigne);
-    const char *pszCherche = pMotif->bIgnorePonctuation ? pszTexte(pVerset->pTexteSansPonctuation) : pszAffiche;
+    const char *pszCherche = pMotif->bIgnorePonctuation ? pszTexte(pVerset->pTexteSansPonctuation()) : pszAffiche;
     if (eGenre == cMotifRecherche::COMPTE_PAR_MOT)
         return pMotif->iCompteParMot(pszCherche, pszAffiche, pCellules, aiLigne);
     return pMotif->iCompteOccurrences(pszCherche, pszAffiche, pCellules);
@@ -58,7 +58,7 @@ int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMot
 
 // A verse kept: its cells become the highlight runs of its text.
 void Retient(cResultats *pResultats, cReference *pVerset) {
-    if (pVerset->pTexte) pVerset->pTexte->iConstruitProprietes(pVerset->pProprietesCaracteres);
+    if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
     pResultats->iAjouteVerset(pVerset);
 }
 
@@ -173,7 +173,7 @@ private:
         }
         pVerset = static_cast<cReference *>(pBloc->ppListe[j]);
         const char *pszCherche =
-            pszTexte(pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation : pVerset->pTexte);
+            pszTexte(pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte());
         size_t uLongueur = std::strlen(pszCherche);
         pszPlie = pszCherche;
         if (const unsigned char *pucTable = pucTablePliage(pMotif->iModePliage)) {

@@ -11,7 +11,7 @@
 namespace {
 // The text a search reads for a verse: with or without its punctuation.
 const char *pszTexteVerset(cReference *pVerset, int bSansPonctuation) {
-    cTexteEnrichi *pTexte = bSansPonctuation ? pVerset->pTexteSansPonctuation : pVerset->pTexte;
+    cTexteEnrichi *pTexte = bSansPonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte();
     const char *psz = pTexte ? pTexte->pszTexte() : nullptr;
     return psz ? psz : "";
 }

@@ -110,7 +110,7 @@ TEST(CompilateurBible, EnTeteNomsEtRefus) {
     EXPECT_EQ(bible.pCartouche->ucJour, 13);
     EXPECT_STREQ(bible.aszNomsLivres[0], "Genèse");
     EXPECT_STREQ(bible.szNomPsaume, "Psaume");
-    EXPECT_STREQ(bible.pVerset(0)->pTexte->pszTexte(), "Au commencement…");
+    EXPECT_STREQ(bible.pVerset(0)->pTexte()->pszTexte(), "Au commencement…");
     EXPECT_EQ(bible.pVerset(1)->iVerset, 0);
 
     struct sCas {
@@ -162,7 +162,7 @@ TEST(CompilateurBible, BibleFrancaiseReelle) {
     EXPECT_TRUE(chargee.aMessages.empty());
     EXPECT_EQ(b.iNombre(), 31170);
     EXPECT_EQ(b.iNombreChapitresLus(), 1189);
-    EXPECT_STREQ(b.pVerset(0)->pTexte->pszTexte(), "Au commencement, Dieu créa les cieux et la terre.");
+    EXPECT_STREQ(b.pVerset(0)->pTexte()->pszTexte(), "Au commencement, Dieu créa les cieux et la terre.");
     EXPECT_STREQ(b.aszNomsLivres[0], "Genèse");
     EXPECT_STREQ(b.aszNomsLivres[18], "Psaumes");
     EXPECT_STREQ(b.szNomPsaume, "Psaume");

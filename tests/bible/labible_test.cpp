@@ -32,7 +32,7 @@ void VerifieMessages(const sBibleChargee &chargee, const tMessages &attendus) {
 
 std::string sTexte(cLaBible &bible, int32_t i) {
     cReference *p = bible.pVerset(i);
-    return p ? std::string(p->pTexte->pszTexte()) : std::string("<aucun>");
+    return p ? std::string(p->pTexte()->pszTexte()) : std::string("<aucun>");
 }
 
 std::string sOctets(std::initializer_list<int> octets) {
@@ -332,8 +332,8 @@ std::string sVersets(cResultats *p) {
 // result (the navigation history); the tests drop them.
 void LibereSurlignages(cResultats *p) {
     for (int32_t i = 0; i < p->iNombre(); i++) {
-        delete p->pVerset(i)->pTexte->pProprietes;
-        p->pVerset(i)->pTexte->pProprietes = nullptr;
+        delete p->pVerset(i)->pTexte()->pProprietes;
+        p->pVerset(i)->pTexte()->pProprietes = nullptr;
     }
 }
 
@@ -368,7 +368,7 @@ TEST(LaBible, PassagesEtVersetsCoches) {
     }
     // Without highlight: one run of value 0 over the whole text.
     std::unique_ptr<cResultats> pGenese(b.pPassage(0, 0, 0, 0));
-    cTexteEnrichi *pTexte = pGenese->pVerset(0)->pTexte;
+    cTexteEnrichi *pTexte = pGenese->pVerset(0)->pTexte();
     ASSERT_NE(pTexte->pProprietes, nullptr);
     EXPECT_EQ(pTexte->pProprietes->iNombre(), 1);
     LibereSurlignages(pGenese.get());

@@ -43,15 +43,15 @@ protected:
     // A result that no history entry took: its verses' run lists go with it.
     static void Supprime(cResultats *pResultats) {
         for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-            delete pResultats->pVerset(i)->pTexte->pProprietes;
-            pResultats->pVerset(i)->pTexte->pProprietes = nullptr;
+            delete pResultats->pVerset(i)->pTexte()->pProprietes;
+            pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
         }
         delete pResultats;
     }
 
     // Highlighted runs of a verse as "debut:longueur:valeur", runs of 0 left out.
     static std::string sSurbrillances(cReference *pVerset) {
-        cListeObjets *pRuns = pVerset->pTexte->pProprietes;
+        cListeObjets *pRuns = pVerset->pTexte()->pProprietes;
         if (!pRuns) return "aucune liste";
         std::string s;
         for (int32_t i = 0; i < pRuns->iNombre(); i++) {
@@ -152,19 +152,19 @@ TEST_F(Navigation, EffacerLesSurbrillancesEtOublierLesListesSupprimees) {
     auto *pCoches = new cResultats(nullptr);
     pCoches->iAjouteVerset(pVerset(2));
     pCoches->iAjouteVerset(pVerset(4));
-    ASSERT_EQ(pVerset(4)->pTexte->pProprietes, nullptr) << "jamais surligné";
+    ASSERT_EQ(pVerset(4)->pTexte()->pProprietes, nullptr) << "jamais surligné";
     historique.pAjouteEnGardantPosition(pCoches, 0, 1, positions);
     EXPECT_EQ(sSurbrillances(pVerset(2)), "");
     EXPECT_EQ(sSurbrillances(pVerset(4)), "");
-    EXPECT_EQ(pVerset(4)->pTexte->pProprietes->iNombre(), 1) << "une seule plage sans surbrillance";
+    EXPECT_EQ(pVerset(4)->pTexte()->pProprietes->iNombre(), 1) << "une seule plage sans surbrillance";
 
     // Back to "terre", then a new search drops the two entries ahead: the
     // verses they alone showed lose their lists instead of keeping dangling ones.
     historique.pPremier(positions);
     historique.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
     EXPECT_EQ(historique.iNombre(), 2);
-    EXPECT_EQ(pVerset(2)->pTexte->pProprietes, nullptr);
-    EXPECT_EQ(pVerset(4)->pTexte->pProprietes, nullptr);
+    EXPECT_EQ(pVerset(2)->pTexte()->pProprietes, nullptr);
+    EXPECT_EQ(pVerset(4)->pTexte()->pProprietes, nullptr);
     EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ");
 }
 
@@ -192,7 +192,7 @@ TEST_F(Navigation, MiseEnPageDUnResultat) {
     EXPECT_EQ(pResultats->pStats->iLargeur, 44 * 8 + 1);
     int32_t iPlusLong = 0;
     for (int32_t i = 0; i < pResultats->iNombre(); i++)
-        iPlusLong = std::max<int32_t>(iPlusLong, static_cast<int32_t>(std::strlen(pResultats->pVerset(i)->pTexte->pszTexte())));
+        iPlusLong = std::max<int32_t>(iPlusLong, static_cast<int32_t>(std::strlen(pResultats->pVerset(i)->pTexte()->pszTexte())));
     EXPECT_EQ(pResultats->iLargeurVersetMax, iPlusLong * 8);
     EXPECT_EQ(pResultats->iLargeurContenu, iPlusLong * 8);
     EXPECT_EQ(pResultats->pEntete->iNombreLignes(), 3);

@@ -160,10 +160,10 @@ TEST(Reference, LeSecondTexteEstSansPonctuation) {
     aiPonctuation[static_cast<unsigned char>('.')] = 1;
     cReference verset(0, 1, 3, "Dieu dit: Que la lumière soit! Et la lumière fut.");
     std::memcpy(aiPonctuation, aiSauvegarde, sizeof aiPonctuation);
-    EXPECT_STREQ(verset.pTexte->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
-    EXPECT_STREQ(verset.pTexteSansPonctuation->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut");
+    EXPECT_STREQ(verset.pTexte()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
+    EXPECT_STREQ(verset.pTexteSansPonctuation()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut");
     EXPECT_EQ(verset.pProprietesCaracteres, nullptr);
-    EXPECT_EQ(verset.pTexte->pProprietes, nullptr);
+    EXPECT_EQ(verset.pTexte()->pProprietes, nullptr);
     EXPECT_EQ(verset.pLignes, nullptr);
 }
 

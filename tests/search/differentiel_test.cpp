@@ -407,7 +407,7 @@ std::unique_ptr<cMotifRecherche> NouveauMotif(const sOptionsRef &o) {
 
 std::vector<sRun> RunsDe(cReference *pVerset) {
     std::vector<sRun> a;
-    cListeObjets *pListe = pVerset->pTexte->pProprietes;
+    cListeObjets *pListe = pVerset->pTexte()->pProprietes;
     for (int32_t i = 0; pListe && i < pListe->iNombre(); i++) {
         cProprieteTexte *p = static_cast<cProprieteTexte *>(pListe->pObjet(i));
         a.push_back({p->iDebut, p->iLongueur, p->iValeur});
@@ -420,8 +420,8 @@ std::vector<sRun> RunsDe(cReference *pVerset) {
 void LibereRuns(cResultats *pResultats) {
     for (int32_t i = 0; i < pResultats->iNombre(); i++) {
         cReference *pVerset = pResultats->pVerset(i);
-        delete pVerset->pTexte->pProprietes;
-        pVerset->pTexte->pProprietes = nullptr;
+        delete pVerset->pTexte()->pProprietes;
+        pVerset->pTexte()->pProprietes = nullptr;
     }
 }
 

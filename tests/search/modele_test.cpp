@@ -202,7 +202,7 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     cResultats *pCoches = modele.pActionCourante->pResultats;
     ASSERT_EQ(pCoches->iNombre(), 2);
     EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés") << "sans nombre d'occurrences";
-    cListeObjets *pRuns = pCoches->pVerset(0)->pTexte->pProprietes;
+    cListeObjets *pRuns = pCoches->pVerset(0)->pTexte()->pProprietes;
     ASSERT_NE(pRuns, nullptr);
     EXPECT_EQ(pRuns->iNombre(), 1) << "sans surbrillance";
 

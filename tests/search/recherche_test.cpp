@@ -38,7 +38,7 @@ std::string sEcrit(cZone &objet) {
 // Runs of a verse text as "start,length,value" items.
 std::string sRuns(cReference *pVerset) {
     std::string s;
-    cListeObjets *pListe = pVerset->pTexte->pProprietes;
+    cListeObjets *pListe = pVerset->pTexte()->pProprietes;
     for (int32_t i = 0; pListe && i < pListe->iNombre(); i++) {
         cProprieteTexte *p = static_cast<cProprieteTexte *>(pListe->pObjet(i));
         s += "(" + std::to_string(p->iDebut) + "," + std::to_string(p->iLongueur) + "," + std::to_string(p->iValeur) + ")";
@@ -55,8 +55,8 @@ protected:
     void LibereRuns() {
         for (int32_t i = 0; i < versets.iNombre(); i++) {
             cReference *p = static_cast<cReference *>(versets.pObjet(i));
-            delete p->pTexte->pProprietes;
-            p->pTexte->pProprietes = nullptr;
+            delete p->pTexte()->pProprietes;
+            p->pTexte()->pProprietes = nullptr;
         }
     }
 
@@ -87,15 +87,15 @@ protected:
 
 TEST_F(Recherche, SimpleGardeLesVersetsEtLeursSurbrillances) {
     Versets({"Dieu est amour.", "rien", "Dieu, Dieu"});
-    pVerset(1)->pTexte->pProprietes = new cListeObjets(0, 1);  // runs of an earlier result
-    cListeObjets *pAnciens = pVerset(1)->pTexte->pProprietes;
+    pVerset(1)->pTexte()->pProprietes = new cListeObjets(0, 1);  // runs of an earlier result
+    cListeObjets *pAnciens = pVerset(1)->pTexte()->pProprietes;
     std::unique_ptr<cResultats> pResultats(moteur.pCherche(&versets, pMotif("dieu"), 0));
     ASSERT_NE(pResultats, nullptr);
     EXPECT_EQ(sVersets(pResultats.get()), "1 3");
     EXPECT_EQ(pResultats->pStats->iNombreOccurrences, 3);
     EXPECT_EQ(sRuns(pVerset(0)), "(0,4,16)(4,11,0)");
     EXPECT_EQ(sRuns(pVerset(2)), "(0,4,16)(4,2,0)(6,4,16)");
-    EXPECT_EQ(pVerset(1)->pTexte->pProprietes, pAnciens) << "a verse that fails keeps its runs";
+    EXPECT_EQ(pVerset(1)->pTexte()->pProprietes, pAnciens) << "a verse that fails keeps its runs";
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->pProprietesCaracteres, nullptr);
     EXPECT_EQ(pResultats->pMotif->iType(), TYPE_MOTIF_RECHERCHE_ET_NONORDONNE);
 }

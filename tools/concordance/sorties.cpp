@@ -34,7 +34,7 @@ const char *pszCouleur(uint32_t uValeur) {
 }
 
 template <class F> void PourChaqueRun(cReference *pVerset, F f) {
-    cListeObjets *pRuns = pVerset->pTexte ? pVerset->pTexte->pProprietes : nullptr;
+    cListeObjets *pRuns = pVerset->pTexte() ? pVerset->pTexte()->pProprietes : nullptr;
     for (int32_t i = 0, n = pRuns ? pRuns->iNombre() : 0; i < n; i++)
         f(static_cast<cProprieteTexte *>(pRuns->pObjet(i)));
 }
@@ -43,9 +43,9 @@ template <class F> void PourChaqueRun(cReference *pVerset, F f) {
 // run counts every occurrence of the verse, the range run sums the verse's
 // results per keyword.
 int32_t iOccurrences(cMotifRecherche *pMotif, cReference *pVerset, int bSurPlage) {
-    if (!pMotif || !pVerset->pTexte || !pVerset->pTexteSansPonctuation) return 0;
-    const char *pszAffiche = pVerset->pTexte->pszTexte();
-    const char *pszCherche = pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation->pszTexte() : pszAffiche;
+    if (!pMotif || !pVerset->pTexte() || !pVerset->pTexteSansPonctuation()) return 0;
+    const char *pszAffiche = pVerset->pTexte()->pszTexte();
+    const char *pszCherche = pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation()->pszTexte() : pszAffiche;
     cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pszAffiche)), 0);
     if (!bSurPlage) return pMotif->iCompteOccurrences(pszCherche, pszAffiche, &cellules);
     std::vector<int32_t> aiLigne(static_cast<size_t>(pMotif->iNombre()) + 1, 0);
@@ -68,7 +68,7 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
     char szReference[128];
     PourChaqueVerset(pResultats, [&](cReference *pVerset) {
         std::string sLigne = sVersUTF8(pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference)) + "  ";
-        std::string sTexte = pVerset->pTexte && pVerset->pTexte->pszTexte() ? pVerset->pTexte->pszTexte() : "";
+        std::string sTexte = pVerset->pTexte() && pVerset->pTexte()->pszTexte() ? pVerset->pTexte()->pszTexte() : "";
         for (char &c : sTexte) c = static_cast<char>(aucAffichage[static_cast<unsigned char>(c)]);
         int32_t iFait = 0;
         PourChaqueRun(pVerset, [&](cProprieteTexte *pRun) {
@@ -93,7 +93,7 @@ void SortieTsv(cResultats *pResultats, int bSurPlage, std::FILE *pSortie) {
             sRuns += std::to_string(pRun->iDebut) + ":" + std::to_string(pRun->iLongueur) + ":" +
                      std::to_string(pRun->iValeur);
         });
-        const char *pszTexte = pVerset->pTexte && pVerset->pTexte->pszTexte() ? pVerset->pTexte->pszTexte() : "";
+        const char *pszTexte = pVerset->pTexte() && pVerset->pTexte()->pszTexte() ? pVerset->pTexte()->pszTexte() : "";
         std::fprintf(pSortie, "%d\t%d\t%d\t%d\t%s\t%s\n", pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset,
                      iOccurrences(pResultats->pMotif, pVerset, bSurPlage), sRuns.c_str(), sVersUTF8(pszTexte).c_str());
     });

@@ -245,7 +245,7 @@ int iInspecte(const std::string &sCommande, const char *pszFichier) {
         for (int32_t i = 0; i < b.iNombre(); i++) {
             cReference *p = b.pVerset(i);
             Ecrit(stdout, std::to_string(p->iLivre) + "\t" + std::to_string(p->iChapitre) + "\t" +
-                              std::to_string(p->iVerset) + "\t" + p->pTexte->pszTexte() + "\n");
+                              std::to_string(p->iVerset) + "\t" + p->pTexte()->pszTexte() + "\n");
         }
         return 0;
     }
