@@ -10,21 +10,15 @@
 cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
 
 int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse) {
-    int32_t iBas = 0;
-    int32_t iHaut = iNombre() - 1;
-    if (iHaut < 0) return -1;
+    const int32_t iTotal = iNombre();
+    if (iTotal == 0) return -1;
     if (!pszFichier) return -2;
-    while (iBas <= iHaut) {
-        int32_t iMilieu = iBas + (iHaut - iBas) / 2;
-        cFichierBible *pEntree = pFichier(iMilieu);
-        if (!pEntree) return -2;
-        int iOrdre = bSensibleCasse ? std::strcmp(pszFichier, pEntree->szFichier)
-                                    : iCompareSansCasse(pszFichier, pEntree->szFichier);
-        if (iOrdre == 0) return iMilieu;
-        if (iOrdre < 0)
-            iHaut = iMilieu - 1;
-        else
-            iBas = iMilieu + 1;
+    for (int32_t i = 0; i < iTotal; i++) {
+        cFichierBible *pEntree = pFichier(i);
+        if (!pEntree) continue;
+        if ((bSensibleCasse ? std::strcmp(pszFichier, pEntree->szFichier)
+                            : iCompareSansCasse(pszFichier, pEntree->szFichier)) == 0)
+            return i;
     }
     return -2;
 }

@@ -9,9 +9,10 @@ public:
     cListeBibles();
 
     int32_t iType() override { return TYPE_LISTE_BIBLES; }
-    // Binary search in the catalogue's own (language) order comparing file
-    // names (strcmp when bSensibleCasse, else _stricmp): the position found,
-    // -1 when the catalogue is empty, -2 when not found.
+    // Position of the entry read from this file (strcmp when bSensibleCasse,
+    // else _stricmp), -1 when the catalogue is empty, -2 when not found. The
+    // catalogue is ordered by language, not by file name, so every entry is
+    // compared: halving would miss a file whose place breaks the name order.
     virtual int32_t iChercheFichier(const char *pszFichier, int bSensibleCasse);
 
     cFichierBible *pFichier(int32_t iPosition) { return static_cast<cFichierBible *>(pObjet(iPosition)); }

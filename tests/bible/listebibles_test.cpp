@@ -84,3 +84,22 @@ TEST(ListeBibles, BibleParDefautEtVersionRequise) {
     // Messages name the file as the loader was given it: the folder, "/", the name.
     EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR dans la lecture de la Bible: " + sDossier + "/recente.kvx");
 }
+
+// The default file is chosen wherever its language puts it in the catalogue,
+// even where the order of languages breaks the order of file names.
+TEST(ListeBibles, BibleParDefautHorsDeLOrdreDesNoms) {
+    cDossierTemporaire dossier;
+    dossier.Ecrit("KJV.kvx", sBible("English (King James Version)"));
+    dossier.Ecrit("WEB.kvx", sBible("English (World English Bible)"));
+    dossier.Ecrit("RV1909.kvx", sBible("Español (Reina-Valera 1909)"));
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBible("Français (Segond 1910)"));
+
+    cListeBibles bibles;
+    std::string sDossier = dossier.chemin.string();
+    ASSERT_EQ(iChercheBibles(&bibles, sDossier.c_str()), 0);
+    ASSERT_EQ(bibles.iNombre(), 4);
+    EXPECT_EQ(iBibleInitiale(&bibles), 3);
+    EXPECT_EQ(bibles.iChercheFichier("tessaradon-dididororuv.KVX", 0), 3);
+    EXPECT_EQ(bibles.iChercheFichier("tessaradon-dididororuv.KVX", 1), -2);
+    EXPECT_EQ(bibles.iChercheFichier("WEB.kvx", 1), 1);
+}
