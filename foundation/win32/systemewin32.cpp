@@ -70,3 +70,10 @@ void cServicesSystemeWin32::LitInformationsVersion(const char *pszFichier) {
         uLongueurNom > 0)
         std::snprintf(szNomProduit, sizeof(szNomProduit), "%.*s", static_cast<int>(uLongueurNom), pszNom);
 }
+
+cServicesSystemeWin32 &ServicesProgrammeWin32() {
+    static cServicesSystemeWin32 services;
+    static cServicesSysteme *pInstalles = pInstalleServicesSysteme(&services);
+    (void)pInstalles;
+    return services;
+}

@@ -21,3 +21,8 @@ private:
     char szVersion[32] = "";
     char szNomProduit[128] = "";
 };
+
+// The program's own services, installed on first use. Whatever is created at
+// start-up calls this first, so that its messages reach real boxes and the
+// services outlive it.
+cServicesSystemeWin32 &ServicesProgrammeWin32();

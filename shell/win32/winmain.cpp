@@ -3,27 +3,19 @@
 // window is destroyed; the process exits with the quit message's code.
 #include <windows.h>
 
-#include <cstdio>
-
-#include "foundation/systeme.h"
 #include "foundation/win32/systemewin32.h"
+#include "settings/erreursysteme.h"
 #include "shell/titrefenetre.h"
 #include "shell/win32/fenetreprincipale.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int iAffichage) {
-    static cServicesSystemeWin32 servicesWin32;
-    pInstalleServicesSysteme(&servicesWin32);
+    ServicesProgrammeWin32();
 
     char szTitre[256];  // 256 bytes
     ConstruitTitreFenetre(szTitre, sizeof(szTitre));
     HWND hFenetre = hCreeFenetrePrincipale(hInstance, szTitre);
     if (!hFenetre) {
-        DWORD uErreur = GetLastError();
-        char szTexte[512];  // 512 bytes
-        char szLegende[64];  // 64 bytes
-        ServicesSysteme().TexteErreurSysteme(uErreur, szTexte, sizeof(szTexte));
-        std::snprintf(szLegende, sizeof(szLegende), "%s=%d", "Dernière erreur", static_cast<int>(uErreur));
-        iBoiteMessage(szTexte, szLegende, BOITE_ICONE_INFORMATION);
+        AfficheErreurSysteme(GetLastError());
         return 1;
     }
     ShowWindow(hFenetre, iAffichage);
