@@ -2,25 +2,11 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "bible/conversioncp1252.h"
 #include "bible/livresbible.h"
 #include "bible/sourcebible.h"
 
 namespace {
-
-std::string sEspacesNormalises(const std::string &s) {
-    std::string r;
-    bool bEspace = false;
-    for (char c : s) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            bEspace = true;
-            continue;
-        }
-        if (bEspace && !r.empty()) r += ' ';
-        bEspace = false;
-        r += c;
-    }
-    return r;
-}
 
 // One tag of the markup: its name, whether it closes or is empty, its attributes.
 struct sBalise {
@@ -72,23 +58,7 @@ std::string sEntite(const std::string &sNom) {
         unsigned long u = sNom[1] == 'x' || sNom[1] == 'X' ? std::strtoul(sNom.c_str() + 2, nullptr, 16)
                                                          : std::strtoul(sNom.c_str() + 1, nullptr, 10);
         if (u == 0 || u > 0x10FFFF) return "";
-        std::string s;
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            s += static_cast<char>(0xE0 | (u >> 12));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (u >> 18));
-            s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-        return s;
+        return cConversionCP1252::sCodeEnUTF8(static_cast<uint32_t>(u));
     }
     return "";
 }

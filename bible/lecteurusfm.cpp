@@ -31,21 +31,6 @@ std::string sSansNiveau(const std::string &sNom) {
     return sNom.substr(0, n);
 }
 
-std::string sEspacesNormalises(const std::string &s) {
-    std::string r;
-    bool bEspace = false;
-    for (char c : s) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            bEspace = true;
-            continue;
-        }
-        if (bEspace && !r.empty()) r += ' ';
-        bEspace = false;
-        r += c;
-    }
-    return r;
-}
-
 int iNombreEnTete(const std::string &s) {
     int i = 0;
     size_t k = 0;
@@ -199,6 +184,21 @@ private:
 };
 
 }  // namespace
+
+std::string sEspacesNormalises(const std::string &s) {
+    std::string r;
+    bool bEspace = false;
+    for (char c : s) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            bEspace = true;
+            continue;
+        }
+        if (bEspace && !r.empty()) r += ' ';
+        bEspace = false;
+        r += c;
+    }
+    return r;
+}
 
 void LitLivreUSFM(const std::string &sTexte, sBibleSource &bible) { cLecteurUSFM(sTexte, bible).Lit(); }
 

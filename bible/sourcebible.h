@@ -34,3 +34,5 @@ int iLitDossierUSFM(const std::string &sDossier, sBibleSource &bible, std::strin
 // ThML text); markup stripped, notes dropped, a psalm's canonical title
 // becomes verse 0.
 void LitExportSWORD(const std::string &sTexte, sBibleSource &bible);
+// Every run of spaces, tabs and line breaks made one space, none at either end.
+std::string sEspacesNormalises(const std::string &s);

@@ -4,6 +4,7 @@
 
 std::string sVersUTF8(const char *pszTexte, size_t n);
 std::string sVersUTF8(const std::string &sTexte);
-// UTF-8 typed on the command line, back to Windows-1252 ('?' for what it lacks).
-// Text that is not valid UTF-8 is taken as Windows-1252 already.
+// UTF-8 typed on the command line, back to Windows-1252 as the Bible compiler
+// converts texts ('?' for what the code page lacks, typographic quotes made
+// plain). Text that is not valid UTF-8 is taken as Windows-1252 already.
 std::string sDepuisUTF8(const std::string &sTexte);
