@@ -11,18 +11,6 @@
 
 namespace {
 
-// Runs a test inside a fresh current directory, restored afterwards.
-class cDossierCourant {
-public:
-    explicit cDossierCourant(const std::filesystem::path &dossier) : ancien(std::filesystem::current_path()) {
-        std::filesystem::current_path(dossier);
-    }
-    ~cDossierCourant() { std::filesystem::current_path(ancien); }
-
-private:
-    std::filesystem::path ancien;
-};
-
 // A registry whose key cannot be opened or created.
 class cRegistreInaccessible : public cRegistreFichiers {
 public:

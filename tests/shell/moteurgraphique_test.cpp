@@ -13,17 +13,6 @@
 
 namespace {
 
-class cDossierCourant {
-public:
-    explicit cDossierCourant(const std::filesystem::path &dossier) : ancien(std::filesystem::current_path()) {
-        std::filesystem::current_path(dossier);
-    }
-    ~cDossierCourant() { std::filesystem::current_path(ancien); }
-
-private:
-    std::filesystem::path ancien;
-};
-
 // The part of the search model that the application object sees.
 class cModeleEssai : public cSauvegardeModele {
 public:

@@ -33,3 +33,15 @@ public:
 
     std::filesystem::path chemin;
 };
+
+// Makes a folder the current directory for its lifetime, then restores the old one.
+class cDossierCourant {
+public:
+    explicit cDossierCourant(const std::filesystem::path &dossier) : ancien(std::filesystem::current_path()) {
+        std::filesystem::current_path(dossier);
+    }
+    ~cDossierCourant() { std::filesystem::current_path(ancien); }
+
+private:
+    std::filesystem::path ancien;
+};

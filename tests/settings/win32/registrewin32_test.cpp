@@ -50,17 +50,6 @@ sValeur valeurRegistre(const char *pszNom) {
     return valeur;
 }
 
-class cDossierCourant {
-public:
-    explicit cDossierCourant(const std::filesystem::path &dossier) : ancien(std::filesystem::current_path()) {
-        std::filesystem::current_path(dossier);
-    }
-    ~cDossierCourant() { std::filesystem::current_path(ancien); }
-
-private:
-    std::filesystem::path ancien;
-};
-
 class cModeleEssai : public cSauvegardeModele {
 public:
     void Sauve() override { Options.EcritTout(); }
