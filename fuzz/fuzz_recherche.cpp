@@ -64,5 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t uTaille) {
     }
     for (int32_t i = 0; i < versets.iNombre(); i++)
         if (static_cast<cReference *>(versets.pObjet(i))->pProprietesCaracteres) __builtin_trap();
+    // The next input's list and verses may come back at the same addresses:
+    // texts folded for this one must not be taken for theirs.
+    moteur.OublieTextes(&versets);
     return 0;
 }

@@ -64,12 +64,17 @@ __attribute__((target("avx2"))) const char *pszTrouveAVX2(const char *pszTexte, 
     return pszTrouveSimple(pszTexte, i, n, pszMot, m);
 }
 
-using tTrouve = const char *(*)(const char *, size_t, const char *, size_t);
-tTrouve pChoisit() {
+int bAVX2() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? pszTrouveAVX2 : pszTrouveSSE2;
+    return __builtin_cpu_supports("avx2");
 }
+
+tTrouveSousChaine pChoisit() { return bAVX2() ? pszTrouveAVX2 : pszTrouveSSE2; }
 #endif
+
+const char *pszTrouveOctets(const char *pszTexte, size_t n, const char *pszMot, size_t m) {
+    return pszTrouveSimple(pszTexte, 0, n, pszMot, m);
+}
 
 }  // namespace
 
@@ -80,9 +85,20 @@ const char *pszTrouveSousChaine(const char *pszTexte, size_t n, const char *pszM
 #if defined(KVX_X86)
     // Short texts (one verse) are not worth the wide compares.
     if (n < 64) return pszTrouveSimple(pszTexte, 0, n, pszMot, m);
-    static const tTrouve pTrouve = pChoisit();
+    static const tTrouveSousChaine pTrouve = pChoisit();
     return pTrouve(pszTexte, n, pszMot, m);
 #else
     return pszTrouveSimple(pszTexte, 0, n, pszMot, m);
 #endif
+}
+
+tTrouveSousChaine pImplementationSousChaine(int iImplementation) {
+    switch (iImplementation) {
+    case SOUS_CHAINE_OCTETS: return pszTrouveOctets;
+#if defined(KVX_X86)
+    case SOUS_CHAINE_SSE2: return pszTrouveSSE2;
+    case SOUS_CHAINE_AVX2: return bAVX2() ? pszTrouveAVX2 : nullptr;
+#endif
+    default: return nullptr;
+    }
 }

@@ -280,3 +280,49 @@ TEST_F(Motif, EcritEtDessine) {
               "0,30 000000/00FF00 Dieu|32,30 000000/FFFFFF  |40,30 000000/FFFFFF -|48,30 000000/FFFFFF mal|"
               "72,30 000000/FFFFFF  |80,30 000000/00FFFF amour|120,30 000000/FFFFFF  |");
 }
+
+// The four tests of the four classes on the same verses. "amour" occurs only
+// before the first "Dieu": the ordered classes must not find it, whichever test
+// is run; an absent except keyword holds without counting.
+TEST_F(Motif, QuatreTestsDesQuatreClasses) {
+    struct {
+        const char *pszExpression;
+        int bET, bOrdonne, bToutes;
+        const char *pszVerset;
+        int iPremieres;
+        std::vector<int32_t> aiPresences;
+        int iPresences, iOccurrences;
+        std::vector<int32_t> aiParMot;
+    } cas[] = {
+        {"Dieu amour", 1, 0, 0, "amour de Dieu et Dieu", 2, {1, 1}, 2, 3, {2, 1}},
+        {"Dieu amour", 1, 1, 0, "amour de Dieu et Dieu", 0, {1, 0}, 1, 0, {2, 0}},
+        {"Dieu amour", 0, 0, 0, "amour de Dieu et Dieu", 1, {1, 0}, -1, 2, {2, 0}},
+        {"Dieu amour", 0, 1, 0, "amour de Dieu et Dieu", 1, {1, 0}, -1, 2, {2, 0}},
+        {"Dieu amour", 0, 0, 1, "amour de Dieu et Dieu", 2, {1, 1}, -1, 3, {2, 1}},
+        {"Dieu amour", 0, 1, 1, "amour de Dieu et Dieu", 1, {1, 0}, -1, 2, {2, 0}},
+        {"Dieu amour", 1, 1, 0, "Dieu, amour et amour", 2, {1, 1}, 2, 3, {1, 2}},
+        {"Dieu -mal", 1, 0, 0, "rien", 0, {0, 1}, -1, 0, {0, -1}},
+        {"Dieu -mal", 1, 1, 0, "rien", 0, {0, 1}, -1, 0, {0, -1}},
+        {"Dieu -mal", 0, 0, 0, "rien", -1, {0, 1}, -1, -1, {0, -1}},
+        {"Dieu -mal", 0, 1, 0, "le mal", 0, {0, 0}, 0, 0, {0, 0}},
+        {"-mal Dieu", 0, 1, 0, "Dieu", -1, {1, 0}, -1, -1, {-1, 0}},
+        {"-mal Dieu", 0, 1, 1, "Dieu", 1, {1, 1}, -1, 1, {-1, 1}},
+    };
+    for (auto c : cas) {
+        sOptions o;
+        o.bET = c.bET;
+        o.bOrdonne = c.bOrdonne;
+        o.bToutes = c.bToutes;
+        ASSERT_EQ(Initialise(c.pszExpression, o), 0);
+        const std::string sCas = std::string(c.pszExpression) + " ET " + std::to_string(c.bET) + " ordre " +
+                                 std::to_string(c.bOrdonne) + " toutes " + std::to_string(c.bToutes) + " sur " +
+                                 c.pszVerset;
+        EXPECT_EQ(p->iTestePremieres(c.pszVerset, c.pszVerset, nullptr), c.iPremieres) << sCas;
+        int r = 99;
+        EXPECT_EQ(ParMot(c.pszVerset, true, &r), c.aiPresences) << sCas;
+        EXPECT_EQ(r, c.iPresences) << sCas;
+        EXPECT_EQ(Compte(c.pszVerset), c.iOccurrences) << sCas;
+        EXPECT_EQ(ParMot(c.pszVerset, false, &r), c.aiParMot) << sCas;
+        EXPECT_EQ(r, 0) << sCas;
+    }
+}
