@@ -6,7 +6,10 @@ cProprietesChaine::cProprietesChaine(int32_t iTailleVoulue, uint32_t uValeurInit
     : iTaille(iTailleVoulue), auCellules(nullptr), iFin(0) {
     if (iTaille < 1) return;
     auCellules = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * static_cast<size_t>(iTaille)));
-    if (!auCellules) return;
+    if (!auCellules) {
+        iTaille = 0;  // no cells: every range is refused
+        return;
+    }
     for (int32_t i = 0; i < iTaille; i++) auCellules[i] = uValeurInitiale;
 }
 
