@@ -22,7 +22,7 @@ const std::set<std::string> aStylesCaractere = {
 const std::set<std::string> aParagraphesTexte = {"p",   "m",   "q",   "qm",  "pi",  "li",  "nb",  "b",
                                                   "pm",  "pmo", "pmc", "pmr", "pc",  "mi",  "qc",  "qr",
                                                   "qd",  "tr",  "tc",  "th",  "tcr", "thr", "lh",  "lf",
-                                                  "lim", "po",  "pr",  "cls", "ph",  "qa",  "tcc", "thc"};
+                                                  "lim", "po",  "pr",  "cls", "ph",  "tcc", "thc"};
 
 // The marker's name without its level digits ("q2" gives "q", "toc1" stays).
 std::string sSansNiveau(const std::string &sNom) {

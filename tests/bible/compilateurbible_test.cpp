@@ -62,6 +62,23 @@ TEST(LecteurUSFM, VersetsTitresEtMarqueursIgnores) {
     EXPECT_EQ(b.asNomsLivres[34], "Habacuc");
 }
 
+TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
+    struct sCas {
+        const char *pszNom;
+        const char *pszSource;
+        std::vector<std::string> asAttendus;
+    } aCas[] = {
+        {"titres acrostiches", "\\id PSA\n\\c 119\n\\qa ALEPH\n\\q1 \\v 1 Heureux.\n\\qa BETH\n\\q1 \\v 9 Comment.\n",
+         {"18/119:1 Heureux.", "18/119:9 Comment."}},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleSource b;
+        LitLivreUSFM(cas.pszSource, b);
+        EXPECT_EQ(asVersets(b), cas.asAttendus);
+    }
+}
+
 TEST(LecteurSWORD, BalisesNotesEtTitresDePsaumes) {
     sBibleSource b;
     LitExportSWORD(
