@@ -84,6 +84,18 @@ private:
         while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '+')) i++;
         std::string sNom = s.substr(uDebut, i - uDebut);
         if (!sNom.empty() && sNom[0] == '+') sNom.erase(0, 1);
+        // Milestones ("\ts\*", "\qt-s |who=\"...\"\*", "\qt-e\*") carry no text
+        // and change nothing around them.
+        if (s.compare(i, 2, "\\*") == 0) {
+            i += 2;
+            return;
+        }
+        if (i + 1 < s.size() && s[i] == '-' && (s[i + 1] == 's' || s[i + 1] == 'e')) {
+            // Its attributes hold no backslash: an unclosed one ends at the next marker.
+            size_t uFin = s.find('\\', i);
+            i = uFin == std::string::npos ? s.size() : s.compare(uFin, 2, "\\*") == 0 ? uFin + 2 : uFin;
+            return;
+        }
         bool bFermeture = i < s.size() && s[i] == '*';
         if (bFermeture) {
             i++;

@@ -70,6 +70,9 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
     } aCas[] = {
         {"titres acrostiches", "\\id PSA\n\\c 119\n\\qa ALEPH\n\\q1 \\v 1 Heureux.\n\\qa BETH\n\\q1 \\v 9 Comment.\n",
          {"18/119:1 Heureux.", "18/119:9 Comment."}},
+        {"jalons", "\\id GEN\n\\c 1\n\\ts\\*\n\\p \\v 1 Au \\qt-s |who=\"Dieu\"\\*commencement\\qt-e\\* Dieu.\n"
+                   "\\v 2 \\zaln-s |x-strong=\"H1\"\\*\\w La|x-occurrence=\"1\"\\w*\\zaln-e\\* terre\n\\ts\\*\ninforme.\n",
+         {"0/1:1 Au commencement Dieu.", "0/1:2 La terre informe."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
