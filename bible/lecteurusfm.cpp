@@ -11,13 +11,14 @@
 
 namespace {
 
-// Markers whose content is dropped up to their closing marker.
-const std::set<std::string> aNotes = {"f", "fe", "ef", "x", "ex", "fig", "rq", "cat", "esb"};
+// Markers whose content is dropped up to their closing marker: notes, figures,
+// and the numbers of other versions' chapters and verses.
+const std::set<std::string> aNotes = {"f", "fe", "ef", "x", "ex", "fig", "rq", "cat", "esb", "ca", "va", "vp"};
 // Character styles: their words are kept, the markers dropped.
 const std::set<std::string> aStylesCaractere = {
     "w",   "wj",  "nd",   "add", "qs", "qac", "it",  "bd", "em",  "bdit", "k",   "tl",  "sc",
     "ord", "sup", "bk",   "pn",  "png", "addpn", "qt", "sig", "sls", "dc",  "no",  "ior", "iqt",
-    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "va",  "vp",  "ca",  "pro"};
+    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "pro"};
 // Paragraphs whose text belongs to the current verse (poetry, lists, tables).
 const std::set<std::string> aParagraphesTexte = {"p",   "m",   "q",   "qm",  "pi",  "li",  "nb",  "b",
                                                   "pm",  "pmo", "pmc", "pmr", "pc",  "mi",  "qc",  "qr",

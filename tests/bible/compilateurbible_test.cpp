@@ -73,6 +73,8 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
         {"jalons", "\\id GEN\n\\c 1\n\\ts\\*\n\\p \\v 1 Au \\qt-s |who=\"Dieu\"\\*commencement\\qt-e\\* Dieu.\n"
                    "\\v 2 \\zaln-s |x-strong=\"H1\"\\*\\w La|x-occurrence=\"1\"\\w*\\zaln-e\\* terre\n\\ts\\*\ninforme.\n",
          {"0/1:1 Au commencement Dieu.", "0/1:2 La terre informe."}},
+        {"numéros d'autres versions", "\\id GEN\n\\c 2\n\\ca 3\\ca*\n\\p \\v 1 \\va 4\\va*\\vp 1a\\vp*Texte.\n",
+         {"0/2:1 Texte."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
