@@ -109,6 +109,12 @@ private:
             return;
         }
         if (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) i++;
+        if (sNote == "esb" && sNom == "esbe") {
+            // A sidebar ends with its own marker; a paragraph follows it.
+            sNote.clear();
+            bIgnore = true;
+            return;
+        }
         if (!sNote.empty()) return;  // markers inside a note
         bAttributs = false;
         if (aNotes.count(sNom)) {

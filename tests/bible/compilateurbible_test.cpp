@@ -75,6 +75,9 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
          {"0/1:1 Au commencement Dieu.", "0/1:2 La terre informe."}},
         {"numéros d'autres versions", "\\id GEN\n\\c 2\n\\ca 3\\ca*\n\\p \\v 1 \\va 4\\va*\\vp 1a\\vp*Texte.\n",
          {"0/2:1 Texte."}},
+        {"encadré", "\\id GEN\n\\c 1\n\\p \\v 5 Avant.\n\\esb \\s Encadr\xC3\xA9\n\\p Hors du texte.\n\\esbe\n"
+                    "\\p Suite.\n\\v 6 Six.\n",
+         {"0/1:5 Avant. Suite.", "0/1:6 Six."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
