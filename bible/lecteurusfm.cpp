@@ -115,6 +115,12 @@ private:
             bIgnore = true;
             return;
         }
+        if (!sNote.empty() && (sNom == "v" || sNom == "c" || sNom == "id")) {
+            // A note never spans verses: one left open ends here.
+            bible.asRemarques.push_back("Note non fermée : " + sCode + " " + std::to_string(iChapitre) + ":" +
+                                        std::to_string(sVerset.iVerset));
+            sNote.clear();
+        }
         if (!sNote.empty()) return;  // markers inside a note
         bAttributs = false;
         if (aNotes.count(sNom)) {

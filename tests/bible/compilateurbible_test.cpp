@@ -78,6 +78,8 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
         {"encadré", "\\id GEN\n\\c 1\n\\p \\v 5 Avant.\n\\esb \\s Encadr\xC3\xA9\n\\p Hors du texte.\n\\esbe\n"
                     "\\p Suite.\n\\v 6 Six.\n",
          {"0/1:5 Avant. Suite.", "0/1:6 Six."}},
+        {"note non fermée", "\\id GEN\n\\c 1\n\\p \\v 1 Un\\f + \\ft note sans fin\n\\v 2 Deux.\n\\c 2\n\\v 1 \\x + Trois.\n\\c 3\n\\v 1 Quatre.\n",
+         {"0/1:1 Un", "0/1:2 Deux.", "0/2:1 ", "0/3:1 Quatre."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -85,6 +87,10 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
         LitLivreUSFM(cas.pszSource, b);
         EXPECT_EQ(asVersets(b), cas.asAttendus);
     }
+    // The notes left open are reported.
+    sBibleSource b;
+    LitLivreUSFM("\\id GEN\n\\c 1\n\\v 1 Un\\f + note\n\\v 2 Deux.\n", b);
+    EXPECT_EQ(b.asRemarques, std::vector<std::string>{"Note non fermée : GEN 1:1"});
 }
 
 TEST(LecteurSWORD, BalisesNotesEtTitresDePsaumes) {
