@@ -180,7 +180,8 @@ private:
             return;
         }
         if (bIgnore || !bVersetOuvert) return;
-        sVerset.sTexte += c;
+        // "~" is the no-break space, a plain space in the Bible file.
+        sVerset.sTexte += c == '~' ? ' ' : c;
     }
 
     // The word that follows a marker (book code, chapter or verse number).

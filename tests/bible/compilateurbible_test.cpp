@@ -80,6 +80,7 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
          {"0/1:5 Avant. Suite.", "0/1:6 Six."}},
         {"note non fermée", "\\id GEN\n\\c 1\n\\p \\v 1 Un\\f + \\ft note sans fin\n\\v 2 Deux.\n\\c 2\n\\v 1 \\x + Trois.\n\\c 3\n\\v 1 Quatre.\n",
          {"0/1:1 Un", "0/1:2 Deux.", "0/2:1 ", "0/3:1 Quatre."}},
+        {"espace insécable", "\\id GEN\n\\c 1\n\\p \\v 1 Dieu~dit~: Que.\n", {"0/1:1 Dieu dit : Que."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
