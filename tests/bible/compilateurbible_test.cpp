@@ -175,6 +175,36 @@ TEST(CompilateurBible, EnTeteNomsEtRefus) {
     }
 }
 
+TEST(CompilateurBible, DateEtHeureHorsLimites) {
+    struct sCas {
+        int iJour, iMois, iAnnee, iHeure, iMinute, iSeconde;
+        const char *pszErreur;
+    } aCas[] = {
+        {29, 2, 2024, 23, 59, 59, nullptr},
+        {0, 0, 0, 0, 0, 0, nullptr},  // date unknown
+        {30, 2, 2024, 12, 0, 0, "Date invalide : 30/2/2024"},
+        {1, 13, 2024, 12, 0, 0, "Date invalide : 1/13/2024"},
+        {1, 1, 70000, 12, 0, 0, "Date invalide : 1/1/70000"},
+        {1, 1, 2024, 24, 0, 0, "Heure invalide : 24:0:0"},
+        {1, 1, 2024, 12, 60, 0, "Heure invalide : 12:60:0"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszErreur ? cas.pszErreur : "valide");
+        sBibleSource s;
+        s.aVersets.push_back(sVersetSource{0, 1, 1, "x"});
+        sOptionsCompilation o;
+        o.iJour = cas.iJour, o.iMois = cas.iMois, o.iAnnee = cas.iAnnee;
+        o.iHeure = cas.iHeure, o.iMinute = cas.iMinute, o.iSeconde = cas.iSeconde;
+        cEcrivainBible e;
+        std::vector<std::string> asE, asA;
+        EXPECT_EQ(iCompileBible(s, o, e, asE, asA), cas.pszErreur ? 1 : 0);
+        if (cas.pszErreur) {
+            ASSERT_EQ(asE.size(), 1u);
+            EXPECT_EQ(asE[0], cas.pszErreur);
+        }
+    }
+}
+
 TEST(CompilateurBible, BibleFrancaiseReelle) {
     if (!std::filesystem::is_directory(KVX_DONNEES_BIBLE))
         GTEST_SKIP() << "Bible française absente (" << KVX_DONNEES_BIBLE << ") : test sauté";
