@@ -84,3 +84,19 @@ TEST(ListeBibles, BibleParDefautEtVersionRequise) {
     // Messages name the file as the loader was given it: the folder, "/", the name.
     EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR dans la lecture de la Bible: " + sDossier + "/recente.kvx");
 }
+
+TEST(ListeBibles, BibleParDefautChercheeDansLOrdreDesLangues) {
+    // The search halves the catalogue in its language order while comparing
+    // file names: here the default file sorts before "z.kvx" by name but after
+    // it by language, so it is missed and entry 0 becomes current.
+    cDossierTemporaire dossier;
+    dossier.Ecrit("z.kvx", sBible("English"));
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBible("Français"));
+    cListeBibles bibles;
+    std::string sDossier = dossier.chemin.string();
+    ASSERT_EQ(iChercheBibles(&bibles, sDossier.c_str()), 0);
+    ASSERT_EQ(bibles.iNombre(), 2);
+    EXPECT_STREQ(bibles.pFichier(1)->szFichier, "Tessaradon-Dididororuv.kvx");
+    EXPECT_EQ(bibles.iChercheFichier("Tessaradon-Dididororuv.kvx", 0), -2);
+    EXPECT_EQ(iBibleInitiale(&bibles), 0);
+}
