@@ -18,7 +18,7 @@ const std::set<std::string> aNotes = {"f", "fe", "ef", "x", "ex", "fig", "rq", "
 const std::set<std::string> aStylesCaractere = {
     "w",   "wj",  "nd",   "add", "qs", "qac", "it",  "bd", "em",  "bdit", "k",   "tl",  "sc",
     "ord", "sup", "bk",   "pn",  "png", "addpn", "qt", "sig", "sls", "dc",  "no",  "ior", "iqt",
-    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "pro"};
+    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "pro", "ndx", "xt", "ref"};
 // Paragraphs whose text belongs to the current verse (poetry, lists, tables).
 const std::set<std::string> aParagraphesTexte = {"p",   "m",   "q",   "qm",  "pi",  "li",  "nb",  "b",
                                                   "pm",  "pmo", "pmc", "pmr", "pc",  "mi",  "qc",  "qr",

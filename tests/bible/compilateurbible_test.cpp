@@ -81,6 +81,8 @@ TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
         {"note non fermée", "\\id GEN\n\\c 1\n\\p \\v 1 Un\\f + \\ft note sans fin\n\\v 2 Deux.\n\\c 2\n\\v 1 \\x + Trois.\n\\c 3\n\\v 1 Quatre.\n",
          {"0/1:1 Un", "0/1:2 Deux.", "0/2:1 ", "0/3:1 Quatre."}},
         {"espace insécable", "\\id GEN\n\\c 1\n\\p \\v 1 Dieu~dit~: Que.\n", {"0/1:1 Dieu dit : Que."}},
+        {"références et index dans le texte", "\\id GEN\n\\c 1\n\\p \\v 1 Voir \\xt Ex 1:1\\xt* et \\ndx Dieu\\ndx* ici.\n",
+         {"0/1:1 Voir Ex 1:1 et Dieu ici."}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
