@@ -42,6 +42,18 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
     if (options.aiVersionBible[0] < 0 || options.aiVersionBible[0] > 255 || options.aiVersionBible[1] < 0 ||
         options.aiVersionBible[1] > 255 || options.aiVersionBible[2] < 0 || options.aiVersionBible[2] > 65535)
         asErreurs.push_back("Version de la Bible invalide : 0-255.0-255.0-65535");
+    // The reader would turn a date or time out of its limits into an unknown
+    // date or midnight: refused here instead.
+    static const int aiJoursMax[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool bDateInconnue = options.iJour == 0 && options.iMois == 0 && options.iAnnee == 0;
+    if (!bDateInconnue && (options.iMois < 1 || options.iMois > 12 || options.iJour < 1 ||
+                           options.iJour > aiJoursMax[options.iMois - 1] || options.iAnnee < 1 || options.iAnnee > 65535))
+        asErreurs.push_back("Date invalide : " + std::to_string(options.iJour) + "/" + std::to_string(options.iMois) +
+                            "/" + std::to_string(options.iAnnee));
+    if (options.iHeure < 0 || options.iHeure > 23 || options.iMinute < 0 || options.iMinute > 59 ||
+        options.iSeconde < 0 || options.iSeconde > 59)
+        asErreurs.push_back("Heure invalide : " + std::to_string(options.iHeure) + ":" + std::to_string(options.iMinute) +
+                            ":" + std::to_string(options.iSeconde));
     for (int i = 0; i < 3; i++) c.aucVersionRequise[i] = static_cast<unsigned char>(options.aiVersionRequise[i]);
     c.ucVersionMajeure = static_cast<unsigned char>(options.aiVersionBible[0]);
     c.ucVersionMineure = static_cast<unsigned char>(options.aiVersionBible[1]);

@@ -15,7 +15,7 @@ struct sOptionsCompilation {
     std::string sAuteur;
     int aiVersionBible[3] = {1, 0, 0};
     int aiVersionRequise[3] = {5, 0, 0};
-    // Generation date and time; day 0 leaves the date unknown.
+    // Generation date and time; a date of 0/0/0 is unknown.
     int iJour = 0, iMois = 0, iAnnee = 0;
     int iHeure = 0, iMinute = 0, iSeconde = 0;
     // Name of one psalm (UTF-8); empty: the name of the Psalms without its

@@ -11,18 +11,19 @@
 
 namespace {
 
-// Markers whose content is dropped up to their closing marker.
-const std::set<std::string> aNotes = {"f", "fe", "ef", "x", "ex", "fig", "rq", "cat", "esb"};
+// Markers whose content is dropped up to their closing marker: notes, figures,
+// and the numbers of other versions' chapters and verses.
+const std::set<std::string> aNotes = {"f", "fe", "ef", "x", "ex", "fig", "rq", "cat", "esb", "ca", "va", "vp"};
 // Character styles: their words are kept, the markers dropped.
 const std::set<std::string> aStylesCaractere = {
     "w",   "wj",  "nd",   "add", "qs", "qac", "it",  "bd", "em",  "bdit", "k",   "tl",  "sc",
     "ord", "sup", "bk",   "pn",  "png", "addpn", "qt", "sig", "sls", "dc",  "no",  "ior", "iqt",
-    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "va",  "vp",  "ca",  "pro"};
+    "rb",  "wg",  "wh",   "wa",  "lik", "liv", "litl", "jmp", "fv", "pro", "ndx", "xt", "ref"};
 // Paragraphs whose text belongs to the current verse (poetry, lists, tables).
 const std::set<std::string> aParagraphesTexte = {"p",   "m",   "q",   "qm",  "pi",  "li",  "nb",  "b",
                                                   "pm",  "pmo", "pmc", "pmr", "pc",  "mi",  "qc",  "qr",
                                                   "qd",  "tr",  "tc",  "th",  "tcr", "thr", "lh",  "lf",
-                                                  "lim", "po",  "pr",  "cls", "ph",  "qa",  "tcc", "thc"};
+                                                  "lim", "po",  "pr",  "cls", "ph",  "tcc", "thc"};
 
 // The marker's name without its level digits ("q2" gives "q", "toc1" stays).
 std::string sSansNiveau(const std::string &sNom) {
@@ -69,6 +70,18 @@ private:
         while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '+')) i++;
         std::string sNom = s.substr(uDebut, i - uDebut);
         if (!sNom.empty() && sNom[0] == '+') sNom.erase(0, 1);
+        // Milestones ("\ts\*", "\qt-s |who=\"...\"\*", "\qt-e\*") carry no text
+        // and change nothing around them.
+        if (s.compare(i, 2, "\\*") == 0) {
+            i += 2;
+            return;
+        }
+        if (i + 1 < s.size() && s[i] == '-' && (s[i + 1] == 's' || s[i + 1] == 'e')) {
+            // Its attributes hold no backslash: an unclosed one ends at the next marker.
+            size_t uFin = s.find('\\', i);
+            i = uFin == std::string::npos ? s.size() : s.compare(uFin, 2, "\\*") == 0 ? uFin + 2 : uFin;
+            return;
+        }
         bool bFermeture = i < s.size() && s[i] == '*';
         if (bFermeture) {
             i++;
@@ -81,6 +94,18 @@ private:
             return;
         }
         if (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) i++;
+        if (sNote == "esb" && sNom == "esbe") {
+            // A sidebar ends with its own marker; a paragraph follows it.
+            sNote.clear();
+            bIgnore = true;
+            return;
+        }
+        if (!sNote.empty() && (sNom == "v" || sNom == "c" || sNom == "id")) {
+            // A note never spans verses: one left open ends here.
+            bible.asRemarques.push_back("Note non fermée : " + sCode + " " + std::to_string(iChapitre) + ":" +
+                                        std::to_string(sVerset.iVerset));
+            sNote.clear();
+        }
         if (!sNote.empty()) return;  // markers inside a note
         bAttributs = false;
         if (aNotes.count(sNom)) {
@@ -140,7 +165,8 @@ private:
             return;
         }
         if (bIgnore || !bVersetOuvert) return;
-        sVerset.sTexte += c;
+        // "~" is the no-break space, a plain space in the Bible file.
+        sVerset.sTexte += c == '~' ? ' ' : c;
     }
 
     // The word that follows a marker (book code, chapter or verse number).

@@ -62,6 +62,40 @@ TEST(LecteurUSFM, VersetsTitresEtMarqueursIgnores) {
     EXPECT_EQ(b.asNomsLivres[34], "Habacuc");
 }
 
+TEST(LecteurUSFM, MarqueursSansTexteDeVerset) {
+    struct sCas {
+        const char *pszNom;
+        const char *pszSource;
+        std::vector<std::string> asAttendus;
+    } aCas[] = {
+        {"titres acrostiches", "\\id PSA\n\\c 119\n\\qa ALEPH\n\\q1 \\v 1 Heureux.\n\\qa BETH\n\\q1 \\v 9 Comment.\n",
+         {"18/119:1 Heureux.", "18/119:9 Comment."}},
+        {"jalons", "\\id GEN\n\\c 1\n\\ts\\*\n\\p \\v 1 Au \\qt-s |who=\"Dieu\"\\*commencement\\qt-e\\* Dieu.\n"
+                   "\\v 2 \\zaln-s |x-strong=\"H1\"\\*\\w La|x-occurrence=\"1\"\\w*\\zaln-e\\* terre\n\\ts\\*\ninforme.\n",
+         {"0/1:1 Au commencement Dieu.", "0/1:2 La terre informe."}},
+        {"numéros d'autres versions", "\\id GEN\n\\c 2\n\\ca 3\\ca*\n\\p \\v 1 \\va 4\\va*\\vp 1a\\vp*Texte.\n",
+         {"0/2:1 Texte."}},
+        {"encadré", "\\id GEN\n\\c 1\n\\p \\v 5 Avant.\n\\esb \\s Encadr\xC3\xA9\n\\p Hors du texte.\n\\esbe\n"
+                    "\\p Suite.\n\\v 6 Six.\n",
+         {"0/1:5 Avant. Suite.", "0/1:6 Six."}},
+        {"note non fermée", "\\id GEN\n\\c 1\n\\p \\v 1 Un\\f + \\ft note sans fin\n\\v 2 Deux.\n\\c 2\n\\v 1 \\x + Trois.\n\\c 3\n\\v 1 Quatre.\n",
+         {"0/1:1 Un", "0/1:2 Deux.", "0/2:1 ", "0/3:1 Quatre."}},
+        {"espace insécable", "\\id GEN\n\\c 1\n\\p \\v 1 Dieu~dit~: Que.\n", {"0/1:1 Dieu dit : Que."}},
+        {"références et index dans le texte", "\\id GEN\n\\c 1\n\\p \\v 1 Voir \\xt Ex 1:1\\xt* et \\ndx Dieu\\ndx* ici.\n",
+         {"0/1:1 Voir Ex 1:1 et Dieu ici."}},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleSource b;
+        LitLivreUSFM(cas.pszSource, b);
+        EXPECT_EQ(asVersets(b), cas.asAttendus);
+    }
+    // The notes left open are reported.
+    sBibleSource b;
+    LitLivreUSFM("\\id GEN\n\\c 1\n\\v 1 Un\\f + note\n\\v 2 Deux.\n", b);
+    EXPECT_EQ(b.asRemarques, std::vector<std::string>{"Note non fermée : GEN 1:1"});
+}
+
 TEST(LecteurSWORD, BalisesNotesEtTitresDePsaumes) {
     sBibleSource b;
     LitExportSWORD(
@@ -133,6 +167,36 @@ TEST(CompilateurBible, EnTeteNomsEtRefus) {
         s.aVersets.push_back(sVersetSource{cas.iLivre, cas.iChapitre, cas.iVerset, std::string(cas.uLongueurTexte, 'x')});
         sOptionsCompilation o;
         o.sLangue = std::string(cas.uLongueurLangue, 'L');
+        cEcrivainBible e;
+        std::vector<std::string> asE, asA;
+        EXPECT_EQ(iCompileBible(s, o, e, asE, asA), cas.pszErreur ? 1 : 0);
+        if (cas.pszErreur) {
+            ASSERT_EQ(asE.size(), 1u);
+            EXPECT_EQ(asE[0], cas.pszErreur);
+        }
+    }
+}
+
+TEST(CompilateurBible, DateEtHeureHorsLimites) {
+    struct sCas {
+        int iJour, iMois, iAnnee, iHeure, iMinute, iSeconde;
+        const char *pszErreur;
+    } aCas[] = {
+        {29, 2, 2024, 23, 59, 59, nullptr},
+        {0, 0, 0, 0, 0, 0, nullptr},  // date unknown
+        {30, 2, 2024, 12, 0, 0, "Date invalide : 30/2/2024"},
+        {1, 13, 2024, 12, 0, 0, "Date invalide : 1/13/2024"},
+        {1, 1, 70000, 12, 0, 0, "Date invalide : 1/1/70000"},
+        {1, 1, 2024, 24, 0, 0, "Heure invalide : 24:0:0"},
+        {1, 1, 2024, 12, 60, 0, "Heure invalide : 12:60:0"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszErreur ? cas.pszErreur : "valide");
+        sBibleSource s;
+        s.aVersets.push_back(sVersetSource{0, 1, 1, "x"});
+        sOptionsCompilation o;
+        o.iJour = cas.iJour, o.iMois = cas.iMois, o.iAnnee = cas.iAnnee;
+        o.iHeure = cas.iHeure, o.iMinute = cas.iMinute, o.iSeconde = cas.iSeconde;
         cEcrivainBible e;
         std::vector<std::string> asE, asA;
         EXPECT_EQ(iCompileBible(s, o, e, asE, asA), cas.pszErreur ? 1 : 0);
