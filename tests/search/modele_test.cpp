@@ -8,6 +8,7 @@
 #include "bible/listebibles.h"
 #include "bible/petitebible.h"
 #include "display/action.h"
+#include "display/couleurssurbrillance.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "search/magasinjournal.h"
@@ -224,6 +225,24 @@ TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
     EXPECT_TRUE(modele.bRafraichitApresOptions());
     EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés");
     EXPECT_FALSE(modele.bRafraichitApresOptions()) << "les marques de changement sont effacées";
+
+    modele.pOptions->Modifie(OPTION_AFFICHER_SURBRILLANCES, 0);
+    EXPECT_TRUE(modele.bRafraichitApresOptions());
+    EXPECT_FALSE(bSurbrillancesAffichees());
+    modele.pOptions->Modifie(OPTION_AFFICHER_SURBRILLANCES, 1);
+    EXPECT_TRUE(modele.bRafraichitApresOptions());
+    EXPECT_TRUE(bSurbrillancesAffichees());
+}
+
+TEST_F(Modele, LesSurbrillancesSuiventLOptionLue) {
+    magasin.aEntiers[OPTION_AFFICHER_SURBRILLANCES] = 0;
+    {
+        cModele modele(sDossier().c_str());
+        EXPECT_FALSE(bSurbrillancesAffichees());
+    }
+    magasin.aEntiers[OPTION_AFFICHER_SURBRILLANCES] = 1;
+    cModele modele(sDossier().c_str());
+    EXPECT_TRUE(bSurbrillancesAffichees());
 }
 
 TEST_F(Modele, RechercheSurUnePlageDeVersets) {
