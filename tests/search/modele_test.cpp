@@ -188,6 +188,26 @@ TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     EXPECT_EQ(modele.pDeplace(DEPLACEMENT_DERNIER, positions), nullptr);
 }
 
+TEST_F(Modele, UnResultatQueLHistoriqueNePeutGarderNEstPasUnSucces) {
+    // A history that cannot take any entry, as when memory runs out.
+    struct cHistoriquePlein : cListeActions {
+        cAction *pAjoute(cResultats *pResultats, int32_t, int, int32_t, int32_t) override {
+            // The fresh run lists of the verses go with the result.
+            for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+                delete pResultats->pVerset(i)->pTexte()->pProprietes;
+                pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
+            }
+            delete pResultats;
+            return nullptr;
+        }
+    };
+    cModele modele(sDossier().c_str());
+    delete modele.pNavigation;
+    modele.pNavigation = new cHistoriquePlein();
+    EXPECT_EQ(iCherche(modele, "terre"), LANCE_ALLOCATION);
+    EXPECT_EQ(modele.pActionCourante, nullptr);
+}
+
 TEST_F(Modele, VersetsCochesEtDecochage) {
     cModele modele(sDossier().c_str());
     modele.pVersets->pVerset(1)->bCoche = 1;
