@@ -137,6 +137,17 @@ TEST_F(Modele, SauveDansLOrdreEtRelitAvecCorrections) {
     }
 }
 
+TEST_F(Modele, LApplicationLeSauveQuandElleEcritTout) {
+    cModele modele(sDossier().c_str());
+    modele.iSource = 1;
+    cSauvegardeModele &sauvegarde = modele;
+    magasin.asEcritures.clear();
+    sauvegarde.Sauve();
+    EXPECT_EQ(magasin.aEntiers["Source"], 1);
+    ASSERT_FALSE(magasin.asEcritures.empty());
+    EXPECT_EQ(magasin.asEcritures[0], "Source");
+}
+
 TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     cModele modele(sDossier().c_str());
     struct {
