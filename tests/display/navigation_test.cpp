@@ -180,6 +180,19 @@ TEST_F(Navigation, EffacerLesSurbrillancesDUnVersetMarqueParCellules) {
     EXPECT_EQ(sSurbrillances(pVerset(1)), "");
 }
 
+TEST_F(Navigation, UneEntreeQuiNePeutEtreAjouteeLaisseLaCouranteIntacte) {
+    // A history whose list can take one entry and no more, as when memory runs out.
+    struct cHistoriqueUneEntree : cListeActions {
+        int iAjoute(cObjet *pObjet) override { return iNombre() ? 3 : cListeActions::iAjoute(pObjet); }
+    } historiqueCourt;
+    sPositionsDefilement positions = {0, 0};
+    cAction *pCieux = historiqueCourt.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
+    ASSERT_NE(pCieux, nullptr);
+    EXPECT_EQ(historiqueCourt.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions), nullptr);
+    EXPECT_EQ(historiqueCourt.pCourante(), pCieux);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ") << "Genèse 1:1 montre encore le résultat courant";
+}
+
 TEST_F(Navigation, LaCommandeVaAuResultat) {
     sPositionsDefilement positions = {0, 0};
     cAction *pAction = historique.pAjouteEnGardantPosition(pCherche("terre"), 3, 0, positions);
