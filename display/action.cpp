@@ -44,11 +44,13 @@ cAction::cAction(cResultats *pResultatsVoulus, int32_t iBibleVoulue, int bEfface
     PourChaqueVerset(pResultats, [&](cReference *pVerset, int32_t) {
         cListeObjets *pRuns = nullptr;
         if (pVerset->pProprietesCaracteres) {
-            // Cells left by a passage display become the verse's runs now.
-            if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
+            // Cells left by a passage display become the verse's runs now,
+            // unless the highlights are cleared anyway.
+            const bool bGarde = pVerset->pTexte() && !bEffaceSurbrillances;
+            if (bGarde) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
             delete pVerset->pProprietesCaracteres;
             pVerset->pProprietesCaracteres = nullptr;
-            if (pVerset->pTexte() && !bEffaceSurbrillances) {
+            if (bGarde) {
                 pProprietesSauvees->iAjoute(pVerset->pTexte()->pProprietes);
                 return;
             }

@@ -15,12 +15,13 @@ cAction *cListeActions::pAjoute(cResultats *pResultats, int32_t iBible, int bEff
     // Going back and then showing something new drops what lay ahead.
     for (int32_t i = iNombre() - 1; i > iCourant; i--) iSupprime(i);
     cAction *pAction = new (std::nothrow) cAction(pResultats, iBible, bEffaceSurbrillances, iPositionH, iPositionV);
-    if (!pAction) {
-        delete pResultats;
-        return nullptr;
-    }
-    if (iAjoute(pAction) != 0) {
-        delete pAction;
+    if (!pAction || iAjoute(pAction) != 0) {
+        if (pAction)
+            delete pAction;
+        else
+            delete pResultats;
+        // The entry still shown gets its runs back from the verses the new result took.
+        if (cAction *pCourant = pCourante()) pCourant->RestaureProprietes();
         return nullptr;
     }
     iCourant = iNombre() - 1;

@@ -20,7 +20,8 @@ public:
 
     // Discards the entries ahead of the one shown, then appends a new entry for
     // the result and makes it the one shown. Null for a null result (or when
-    // memory runs out: the result set is then deleted).
+    // memory runs out: the result set is then deleted and the entry shown
+    // keeps its highlights).
     virtual cAction *pAjoute(cResultats *pResultats, int32_t iBible, int bEffaceSurbrillances, int32_t iPositionH,
                              int32_t iPositionV);
     // As pAjoute, first keeping the window's positions in the entry being left.

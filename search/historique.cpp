@@ -5,6 +5,7 @@
 
 #include "foundation/systeme.h"
 #include "settings/magasin.h"
+#include "settings/magasinreglages.h"
 #include "settings/parametrelongint.h"
 
 namespace {
@@ -90,7 +91,11 @@ int cHistorique::LitHistorique() {
         for (const char *pszFormat : apszFormats) {
             szTexte[0] = '\0';
             std::snprintf(szNom, sizeof szNom, pszFormat, i);
-            if (MagasinPreferences().LitChaine(szNom, szTexte, sizeof szTexte) == 0) {
+            const int iLu = MagasinPreferences().LitChaine(szNom, szTexte, sizeof szTexte);
+            // A value of another type or too long has had its box: it stands as an
+            // empty entry, so that one damaged entry does not lose those after it.
+            if (iLu == MAGASIN_TYPE_DIFFERENT || iLu == MAGASIN_TAILLE_DIFFERENTE) szTexte[0] = '\0';
+            if (iLu == 0 || iLu == MAGASIN_TYPE_DIFFERENT || iLu == MAGASIN_TAILLE_DIFFERENTE) {
                 bTrouve = true;
                 break;
             }

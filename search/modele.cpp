@@ -251,7 +251,9 @@ int cModele::Lance() {
         delete pMotif;
         return LANCE_ALLOCATION;
     }
-    pAffiche(pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1);
+    // Without a history entry the result is gone and nothing new is shown.
+    if (!pAffiche(pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1))
+        return LANCE_ALLOCATION;
     return LANCE_FAIT;
 }
 

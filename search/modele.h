@@ -9,6 +9,7 @@
 #include "display/listeactions.h"
 #include "search/historique.h"
 #include "search/recherche.h"
+#include "settings/sauvegardemodele.h"
 
 class cAction;
 class cContexteDessin;
@@ -39,7 +40,7 @@ enum : int {
 
 enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIVANT, DEPLACEMENT_DERNIER };
 
-class cModele : public cObjet {
+class cModele : public cObjet, public cSauvegardeModele {
 public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
     // current one and reads the stored settings and history.
@@ -56,8 +57,9 @@ public:
     // or LANCE_ALLOCATION, LANCE_MOTIF_VIDE (no keyword, empty expression) or
     // LANCE_SANS_BIBLE, nothing being shown then.
     int Lance();
-    // Writes the settings, the history and the options to the preference store.
-    void Sauve();
+    // Writes the settings, the history and the options to the preference store;
+    // also what the application object calls when it writes everything out.
+    void Sauve() override;
 
     // Shows a new result (a passage, the checked verses): a new history entry,
     // current, laid out. bEffaceSurbrillances shows it without highlight. Null

@@ -168,6 +168,31 @@ TEST_F(Navigation, EffacerLesSurbrillancesEtOublierLesListesSupprimees) {
     EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ");
 }
 
+TEST_F(Navigation, EffacerLesSurbrillancesDUnVersetMarqueParCellules) {
+    // Cells left on a verse give way to runs without highlight, nothing built
+    // from them is left behind (the leak checker watches this one).
+    sPositionsDefilement positions = {0, 0};
+    auto *pResultats = new cResultats(nullptr);
+    pVerset(1)->pProprietesCaracteres = new cProprietesChaine(6, 8);
+    pResultats->iAjouteVerset(pVerset(1));
+    historique.pAjouteEnGardantPosition(pResultats, 0, 1, positions);
+    EXPECT_EQ(pVerset(1)->pProprietesCaracteres, nullptr);
+    EXPECT_EQ(sSurbrillances(pVerset(1)), "");
+}
+
+TEST_F(Navigation, UneEntreeQuiNePeutEtreAjouteeLaisseLaCouranteIntacte) {
+    // A history whose list can take one entry and no more, as when memory runs out.
+    struct cHistoriqueUneEntree : cListeActions {
+        int iAjoute(cObjet *pObjet) override { return iNombre() ? 3 : cListeActions::iAjoute(pObjet); }
+    } historiqueCourt;
+    sPositionsDefilement positions = {0, 0};
+    cAction *pCieux = historiqueCourt.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
+    ASSERT_NE(pCieux, nullptr);
+    EXPECT_EQ(historiqueCourt.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions), nullptr);
+    EXPECT_EQ(historiqueCourt.pCourante(), pCieux);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ") << "Genèse 1:1 montre encore le résultat courant";
+}
+
 TEST_F(Navigation, LaCommandeVaAuResultat) {
     sPositionsDefilement positions = {0, 0};
     cAction *pAction = historique.pAjouteEnGardantPosition(pCherche("terre"), 3, 0, positions);

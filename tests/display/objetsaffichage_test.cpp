@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/clientfenetre.h"
+#include "display/couleurssurbrillance.h"
 #include "display/nomslivres.h"
 #include "display/proprietetexte.h"
 #include "display/reference.h"
@@ -280,4 +281,28 @@ TEST(ClientFenetre, RefuseLesAutresClassesEtResteVideARecalcul) {
     EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Objet non inséré");
     EXPECT_EQ(entete.iNombre(), 0);
     EXPECT_EQ(entete.iHauteur, 0) << "un objet refusé n'est pas placé";
+}
+
+TEST(Couleurs, LeDrapeauLePlusFortGagneEtToutEstNoirSurBlancSansSurbrillance) {
+    const uint32_t JAUNE = uCouleurRGB(255, 255, 0), VERT = uCouleurRGB(0, 255, 0);
+    const uint32_t BLEU = uCouleurRGB(192, 192, 255), ROSE = uCouleurRGB(255, 127, 255);
+    struct {
+        uint32_t uDrapeaux, uTexte, uFond;
+    } cas[] = {
+        {0, COULEUR_NOIR, COULEUR_BLANC},      {4 | 8, COULEUR_BLANC, COULEUR_NOIR}, {8 | 16, COULEUR_NOIR, JAUNE},
+        {16 | 64, COULEUR_NOIR, VERT},         {32 | 64, COULEUR_NOIR, BLEU},        {64, COULEUR_NOIR, ROSE},
+        {1 | 2 | 128, COULEUR_NOIR, COULEUR_BLANC},
+    };
+    for (auto c : cas) {
+        sCouleurs couleurs = CouleursSurbrillance(c.uDrapeaux);
+        EXPECT_EQ(couleurs.uTexte, c.uTexte) << c.uDrapeaux;
+        EXPECT_EQ(couleurs.uFond, c.uFond) << c.uDrapeaux;
+    }
+    AfficheSurbrillances(0);
+    for (auto c : cas) {
+        sCouleurs couleurs = CouleursSurbrillance(c.uDrapeaux);
+        EXPECT_EQ(couleurs.uTexte, COULEUR_NOIR) << c.uDrapeaux;
+        EXPECT_EQ(couleurs.uFond, COULEUR_BLANC) << c.uDrapeaux;
+    }
+    AfficheSurbrillances(1);
 }

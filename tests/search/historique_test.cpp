@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "search/historique.h"
+#include "settings/magasinreglages.h"
 #include "settings/parametrelongint.h"
+#include "settings/registrefichiers.h"
+#include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
 #include "search/magasinjournal.h"
 
@@ -85,4 +88,27 @@ TEST(Historique, UneLongueurHorsPlageRedevientLaValeurParDefaut) {
     EXPECT_EQ(historique.pLongueurMax->Valeur(), 1000);
     ASSERT_NE(historique.pszEntree(0), nullptr);
     EXPECT_EQ(std::string(historique.pszEntree(0)).size(), 2047u) << "coupée à la taille du tampon";
+}
+
+TEST(Historique, UneEntreeEndommageeNeFaitPasPerdreLaSuite) {
+    // Registry mode: entry 001 stored as a number, entry 002 too long for the
+    // buffer. Each shows its box and is skipped; the entries after them are read.
+    cDossierTemporaire dossier;
+    cRegistreFichiers registre(dossier.Chemin("registre"));
+    cMagasinReglages magasin(&registre, dossier.Chemin("absent.ini").c_str());
+    magasin.bRegistre = 1;
+    cMagasinPreferences *pPrecedent = pInstalleMagasinPreferences(&magasin);
+    cEnregistreurMessages enregistreur;
+    magasin.EcritChaine("Historique - Mot Clé 000", "un");
+    magasin.EcritEntier("Historique - Mot Clé 001", 7);
+    magasin.EcritChaine("Mot Clé 01", "ancien nom de la même place");
+    magasin.EcritChaine("Historique - Mot Clé 002", std::string(2048, 'x').c_str());
+    magasin.EcritChaine("Historique - Mot Clé 003", "quatre");
+    cHistorique historique(1000);
+    historique.LitHistorique();
+    pInstalleMagasinPreferences(pPrecedent);
+    EXPECT_EQ(Entrees(historique), (std::vector<std::string>{"un", "quatre"}));
+    ASSERT_EQ(enregistreur.aMessages.size(), 2u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "ERREUR INTERNE - Lecture d'un type de clé différent de REG_SZ");
+    EXPECT_EQ(enregistreur.aMessages[1].sTitre, "ERREUR INTERNE - Lecture d'un SZ, taille à lire");
 }

@@ -8,6 +8,7 @@
 #include "bible/listebibles.h"
 #include "bible/petitebible.h"
 #include "display/action.h"
+#include "display/couleurssurbrillance.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "search/magasinjournal.h"
@@ -136,6 +137,17 @@ TEST_F(Modele, SauveDansLOrdreEtRelitAvecCorrections) {
     }
 }
 
+TEST_F(Modele, LApplicationLeSauveQuandElleEcritTout) {
+    cModele modele(sDossier().c_str());
+    modele.iSource = 1;
+    cSauvegardeModele &sauvegarde = modele;
+    magasin.asEcritures.clear();
+    sauvegarde.Sauve();
+    EXPECT_EQ(magasin.aEntiers["Source"], 1);
+    ASSERT_FALSE(magasin.asEcritures.empty());
+    EXPECT_EQ(magasin.asEcritures[0], "Source");
+}
+
 TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     cModele modele(sDossier().c_str());
     struct {
@@ -187,6 +199,26 @@ TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     EXPECT_EQ(modele.pDeplace(DEPLACEMENT_DERNIER, positions), nullptr);
 }
 
+TEST_F(Modele, UnResultatQueLHistoriqueNePeutGarderNEstPasUnSucces) {
+    // A history that cannot take any entry, as when memory runs out.
+    struct cHistoriquePlein : cListeActions {
+        cAction *pAjoute(cResultats *pResultats, int32_t, int, int32_t, int32_t) override {
+            // The fresh run lists of the verses go with the result.
+            for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+                delete pResultats->pVerset(i)->pTexte()->pProprietes;
+                pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
+            }
+            delete pResultats;
+            return nullptr;
+        }
+    };
+    cModele modele(sDossier().c_str());
+    delete modele.pNavigation;
+    modele.pNavigation = new cHistoriquePlein();
+    EXPECT_EQ(iCherche(modele, "terre"), LANCE_ALLOCATION);
+    EXPECT_EQ(modele.pActionCourante, nullptr);
+}
+
 TEST_F(Modele, VersetsCochesEtDecochage) {
     cModele modele(sDossier().c_str());
     modele.pVersets->pVerset(1)->bCoche = 1;
@@ -224,6 +256,24 @@ TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
     EXPECT_TRUE(modele.bRafraichitApresOptions());
     EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés");
     EXPECT_FALSE(modele.bRafraichitApresOptions()) << "les marques de changement sont effacées";
+
+    modele.pOptions->Modifie(OPTION_AFFICHER_SURBRILLANCES, 0);
+    EXPECT_TRUE(modele.bRafraichitApresOptions());
+    EXPECT_FALSE(bSurbrillancesAffichees());
+    modele.pOptions->Modifie(OPTION_AFFICHER_SURBRILLANCES, 1);
+    EXPECT_TRUE(modele.bRafraichitApresOptions());
+    EXPECT_TRUE(bSurbrillancesAffichees());
+}
+
+TEST_F(Modele, LesSurbrillancesSuiventLOptionLue) {
+    magasin.aEntiers[OPTION_AFFICHER_SURBRILLANCES] = 0;
+    {
+        cModele modele(sDossier().c_str());
+        EXPECT_FALSE(bSurbrillancesAffichees());
+    }
+    magasin.aEntiers[OPTION_AFFICHER_SURBRILLANCES] = 1;
+    cModele modele(sDossier().c_str());
+    EXPECT_TRUE(bSurbrillancesAffichees());
 }
 
 TEST_F(Modele, RechercheSurUnePlageDeVersets) {
