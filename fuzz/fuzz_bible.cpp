@@ -14,6 +14,7 @@
 #include "display/texteenrichi.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
+#include "liberation.h"
 
 namespace {
 
@@ -61,17 +62,6 @@ std::string sCRCReparees(const uint8_t *pDonnees, size_t uTaille) {
         uDebut += uLongueur;
     }
     return s;
-}
-
-// A passage's verses get run lists that the navigation history would own.
-void Libere(cResultats *pResultats) {
-    if (!pResultats) return;
-    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-        delete pTexte->pProprietes;
-        pTexte->pProprietes = nullptr;
-    }
-    delete pResultats;
 }
 
 void Charge(const std::string &sOctets) {

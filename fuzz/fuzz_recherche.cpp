@@ -15,18 +15,9 @@
 #include "search/recherche.h"
 #include "search/resultats.h"
 #include "search/tables.h"
+#include "liberation.h"
 
 namespace {
-void Libere(cResultats *pResultats) {
-    if (!pResultats) return;
-    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-        delete pTexte->pProprietes;
-        pTexte->pProprietes = nullptr;
-    }
-    delete pResultats;
-}
-
 cMotifRecherche *pNouveauMotif(int bET, int bOrdonne) {
     if (bET) return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheETOrdonne()) : new cMotifRechercheETNonordonne();
     return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheOUOrdonne()) : new cMotifRechercheOUNonordonne();

@@ -13,20 +13,9 @@
 #include "search/motifrecherche.h"
 #include "search/outils_recherche.h"
 #include "search/tables.h"
+#include "support/ecrit.h"
 
 namespace {
-// What an object writes into a text file.
-std::string sEcrit(cZone &objet) {
-    std::FILE *pFichier = std::tmpfile();
-    if (!pFichier) return "(pas de fichier temporaire)";
-    objet.Ecrit(pFichier);
-    std::rewind(pFichier);
-    std::string s;
-    for (int c; (c = std::fgetc(pFichier)) != EOF;) s += static_cast<char>(c);
-    std::fclose(pFichier);
-    return s;
-}
-
 struct sOptions {
     int iMode = 1;
     int bMoinsEgalSauf = 1;

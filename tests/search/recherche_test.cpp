@@ -22,19 +22,9 @@
 #include "settings/listeparametres.h"
 #include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"
+#include "support/ecrit.h"
 
 namespace {
-std::string sEcrit(cZone &objet) {
-    std::FILE *pFichier = std::tmpfile();
-    if (!pFichier) return "(pas de fichier temporaire)";
-    objet.Ecrit(pFichier);
-    std::rewind(pFichier);
-    std::string s;
-    for (int c; (c = std::fgetc(pFichier)) != EOF;) s += static_cast<char>(c);
-    std::fclose(pFichier);
-    return s;
-}
-
 // Runs of a verse text as "start,length,value" items.
 std::string sRuns(cReference *pVerset) {
     std::string s;
