@@ -41,7 +41,7 @@ cas() {
 cas dieu-amour 0 chercher "Dieu amour"
 cas melchisedek-tsv 0 chercher --sortie tsv "Melchisédek"
 cas expression-exacte 0 chercher --expression "au commencement"
-cas casse-respectee 0 chercher --respecter-casse --sortie tsv "Amen"
+cas casse-sensible 0 chercher --respecter-casse --sortie tsv "Amen"
 cas accents-ignores 0 chercher --ignorer-accents --sortie tsv "melchisedek abraham"
 cas fins-de-mots 0 chercher --pas-debuts-de-mots --fins-de-mots --sortie tsv "sédek"
 cas ordre 0 chercher --ordre --sortie tsv "lumière monde"
