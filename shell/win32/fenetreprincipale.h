@@ -4,8 +4,7 @@
 #pragma once
 #include <windows.h>
 
-// Identifier of the program's icon in the resources.
-enum { ICONE_PROGRAMME = 1 };
+#include "resources/identifiants.h"
 
 // Registers the class pszTitre (if not done yet) and creates the window, not shown.
 // Null on failure, with the system's error code left in GetLastError().
