@@ -35,6 +35,7 @@ enum : uint32_t { BORD_GAUCHE = 1, BORD_HAUT = 2 };
 
 class cDispositionConsultation {
 public:
+    cDispositionConsultation() : mesures() {}
     explicit cDispositionConsultation(const sMesuresConsultation &mesuresPrises) : mesures(mesuresPrises) {}
 
     // The book list stretches; the chapter and verse lists keep their widths
@@ -54,7 +55,7 @@ public:
     bool bImposeTailleMinimale(sRectangle &rectFenetre, uint32_t uBords, int32_t iCadreLargeur,
                                int32_t iCadreHauteur) const;
 
-    const sMesuresConsultation mesures;
+    sMesuresConsultation mesures;
 };
 
 // A window rectangle kept inside the work area, its size unchanged: a left
