@@ -307,7 +307,9 @@ void cDialogueConsultation::RemontreSelections() {
 
 void cDialogueConsultation::Dispose(int iLargeur, int iHauteur) {
     const sDispositionConsultation d = disposition.Dispose(iLargeur, iHauteur);
-    const UINT uDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE;
+    // Moved controls are drawn afresh: copying their old pixels leaves pieces
+    // of the lists behind.
+    const UINT uDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
     for (int iBouton : {IDOK, IDCANCEL, CTL_CONSULTATION_DEFAUT, CTL_CONSULTATION_AIDE})
         SetWindowPos(hControle(iBouton), nullptr, rectControle(iBouton).left, d.iHautBoutons, 0, 0,
                      uDrapeaux | SWP_NOSIZE);
