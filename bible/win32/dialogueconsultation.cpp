@@ -1,6 +1,7 @@
 #include "bible/win32/dialogueconsultation.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <cstdio>
 
@@ -77,7 +78,7 @@ INT_PTR CALLBACK cDialogueConsultation::ProcedureDialogue(HWND hDialogue, UINT u
 }
 
 INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lParam) {
-    const POINT ptClient = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const POINT ptClient = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (uMessage) {
     case WM_INITDIALOG:
         Initialise();

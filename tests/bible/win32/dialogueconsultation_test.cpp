@@ -188,6 +188,25 @@ TEST_F(DialogueConsultation, RedimensionTailleMinimaleEtDefaut) {
         const RECT rectVersets = rectControle(h, CTL_CONSULTATION_VERSETS);
         const RECT rectTitreVersets = rectControle(h, CTL_CONSULTATION_TITRE_VERSETS);
 
+        // The grip is drawn in the corner, and the pointer over it is the diagonal arrow.
+        UpdateWindow(h);
+        HDC hDC = GetDC(h);
+        EXPECT_EQ(GetPixel(hDC, rectClient.right - 4, rectClient.bottom - 6), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(GetPixel(hDC, rectClient.right - 8, rectClient.bottom - 8), GetSysColor(COLOR_BTNSHADOW));
+        ReleaseDC(h, hDC);
+        const struct {
+            POINT pt;
+            LPCSTR pszCurseur;
+        } aCurseurs[] = {{{rectClient.right - 6, rectClient.bottom - 6}, IDC_SIZENWSE},
+                         {{rectClient.right / 2, rectClient.bottom - 6}, IDC_ARROW}};
+        for (const auto &curseur : aCurseurs) {
+            POINT pt = curseur.pt;
+            ClientToScreen(h, &pt);
+            SetCursorPos(pt.x, pt.y);
+            SendMessageA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            EXPECT_EQ(GetCursor(), LoadCursor(nullptr, curseur.pszCurseur));
+        }
+
         // The grip: a press in the corner, a move, a release.
         const int x = rectClient.right - 5, y = rectClient.bottom - 5;
         SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
