@@ -220,9 +220,15 @@ void cDialogueConsultation::PlaceDansLEcran() {
         return;
     }
     GetWindowRect(hDialogue, &rectFenetre);
-    const sRectangle place = PlaceDansZoneTravail(sRect(rectFenetre), sRect(rectZone));
-    if (place.iGauche != rectFenetre.left || place.iHaut != rectFenetre.top)
-        SetWindowPos(hDialogue, nullptr, place.iGauche, place.iHaut, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A stored size below the smallest one is enlarged first.
+    sRectangle rect = sRect(rectFenetre);
+    const sRectangle cadre = rectCadre();
+    disposition.bImposeTailleMinimale(rect, 0, cadre.iDroite, cadre.iBas);
+    const sRectangle place = PlaceDansZoneTravail(rect, sRect(rectZone));
+    if (place.iGauche != rectFenetre.left || place.iHaut != rectFenetre.top || place.iDroite != rectFenetre.right ||
+        place.iBas != rectFenetre.bottom)
+        SetWindowPos(hDialogue, nullptr, place.iGauche, place.iHaut, place.iDroite - place.iGauche,
+                     place.iBas - place.iHaut, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cDialogueConsultation::RemplitLivres() {

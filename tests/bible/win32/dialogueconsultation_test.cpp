@@ -175,6 +175,21 @@ TEST_F(DialogueConsultation, PlacementGardeDansLaZoneDeTravail) {
         EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
         EXPECT_TRUE(pilote.bJoue);
     }
+
+    // A stored size too small to show the lists: the smallest size instead.
+    magasin.aEntiers[OPTION_MEMORISER_DIMENSIONS] = 1;
+    magasin.aEntiers["BD Consultation X"] = 100;
+    magasin.aEntiers["BD Consultation Y"] = 100;
+    magasin.aEntiers["BD Consultation L"] = 30;
+    magasin.aEntiers["BD Consultation H"] = 20;
+    cModele modele(sDossier().c_str());
+    cPiloteDialogue pilote([](HWND h) {
+        const RECT rectLivres = rectControle(h, CTL_CONSULTATION_LIVRES);
+        EXPECT_EQ(rectLivres.bottom - rectLivres.top, 1);
+        EXPECT_GT(rectFenetre(h).right - rectFenetre(h).left, 30);
+        P::Clique(h, IDCANCEL);
+    });
+    EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
 }
 
 TEST_F(DialogueConsultation, RedimensionTailleMinimaleEtDefaut) {
