@@ -74,6 +74,14 @@
 
 // ---- Passage chooser 360 ---------------------------------------------------
 #define DLG_CONSULTATION 360
+#define CTL_CONSULTATION_TITRE_LIVRES 361
+#define CTL_CONSULTATION_LIVRES 362
+#define CTL_CONSULTATION_TITRE_CHAPITRES 363
+#define CTL_CONSULTATION_CHAPITRES 365
+#define CTL_CONSULTATION_TITRE_VERSETS 366
+#define CTL_CONSULTATION_VERSETS 367
+#define CTL_CONSULTATION_DEFAUT 10
+#define CTL_CONSULTATION_AIDE 9
 
 
 // ---- Options property sheet, pages 371 to 375 ------------------------------
@@ -86,6 +94,12 @@
 
 // ---- Bible information dialog 600 -----------------------------------------
 #define DLG_INFO_BIBLE 600
+#define CTL_INFO_BIBLE_LANGUE 601
+#define CTL_INFO_BIBLE_GENERATION 602
+#define CTL_INFO_BIBLE_TITRE_INFORMATIONS 603
+#define CTL_INFO_BIBLE_INFORMATIONS 604
+#define CTL_INFO_BIBLE_TITRE_AUTEUR 605
+#define CTL_INFO_BIBLE_AUTEUR 606
 
 
 // ---- About dialog 610 ------------------------------------------------------

@@ -223,6 +223,15 @@ cAction *cModele::pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int
     return pAction;
 }
 
+cAction *cModele::pAffichePassage() {
+    if (!pVersets) return nullptr;
+    const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
+    const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
+    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0, bOccurrences);
+    if (pAction) iSource = 1;
+    return pAction;
+}
+
 int cModele::Lance() {
     cMotifRecherche *pMotif = pNouveauMotif(bETLogique, bDansLOrdre);
     if (!pMotif) return LANCE_ALLOCATION;

@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "bible/win32/dialogueconsultation.h"
+#include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
 #include "display/dessinresultat.h"
 #include "display/win32/barresdefilement.h"
@@ -250,6 +252,10 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         MontreNouveauResultat();
         break;
     }
+    case CMD_LIRE_LA_BIBLE:
+        if (iOuvreConsultation(hFenetre, modele) == 1) MontreNouveauResultat();
+        break;
+    case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;

@@ -247,6 +247,35 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     EXPECT_EQ(modele.pNavigation->iNombre(), 3);
 }
 
+TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
+    magasin.aEntiers[OPTION_DECOCHER_AVANT_CONSULTATION] = 1;
+    cModele modele(sDossier().c_str());
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    modele.pVersets->pVerset(6)->bCoche = 1;
+    modele.pVersets->pVerset(9)->bCoche = 1;
+    modele.iSource = 0;
+    modele.iLivre = 18;
+    modele.iChapitre = 2;
+    modele.iVerset = -1;
+    cAction *pAction = modele.pAffichePassage();
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction, modele.pActionCourante);
+    EXPECT_EQ(modele.pNavigation->iNombre(), 2);
+    cResultats *pPassage = pAction->pResultats;
+    ASSERT_EQ(pPassage->iNombre(), 3);
+    EXPECT_EQ(pPassage->pVerset(0)->iVerset, 0) << "le titre du psaume ouvre le chapitre";
+    EXPECT_EQ(pPassage->pVerset(2)->iVerset, 2);
+    EXPECT_EQ(modele.iSource, 1) << "la recherche suivante est proposée parmi ces versets";
+    EXPECT_EQ(modele.pVersets->pVerset(6)->bCoche, 0) << "« Décocher avant une consultation »";
+    EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 1) << "hors du passage";
+    EXPECT_STREQ(pPassage->pStats->szTexte, "3 versets trouvés");
+
+    // A stored chapter past the end of the book: an empty passage, not the next book.
+    modele.iChapitre = 3;
+    ASSERT_NE(modele.pAffichePassage(), nullptr);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
+}
+
 TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
     cModele modele(sDossier().c_str());
     EXPECT_FALSE(modele.bRafraichitApresOptions());
