@@ -11,6 +11,7 @@
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
 #include "search/tables.h"
+#include "settings/ihmlangue.h"
 #include "settings/listeparametres.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
@@ -190,6 +191,47 @@ TEST_F(DialogueRecherche, LaRechercheAvanceeGardeLaLogiqueEtLaPlage) {
     ASSERT_NE(modele.pActionCourante, nullptr);
     // The search itself ran with AND, in order.
     EXPECT_EQ(modele.pActionCourante->pResultats->pMotif->iType(), TYPE_MOTIF_RECHERCHE_ET_ORDONNE);
+}
+
+// A language relabels the dialog; a group caption too long for its box is
+// shortened from its end until it fits.
+TEST_F(DialogueRecherche, LaLangueRenommeEtLesLegendesDeGroupeTiennent) {
+    const std::string sLongue(120, 'x');
+    dossier.Ecrit("essai.lng", "[Tessaradon Dididororuv]\r\n320=Chercher\r\n327=Sans la &casse\r\n322=Phrase:\r\n"
+                               "346=" + sLongue + "\r\n");
+    IHMLangue().ChargeFichier(dossier.Chemin("essai.lng").c_str());
+    cModele modele(sDossier().c_str());
+    modele.iMotifComme = 2;
+    std::string sTitre, sCasse, sLegende, sGroupe;
+    LONG iLargeurTexte = 0, iLargeurGroupe = 0;
+    P pilote({[&](HWND h) {
+        sTitre = P::sTexte(h);
+        sCasse = P::sTexteControle(h, ID_RECH_CASSE);
+        sLegende = P::sTexteControle(h, ID_RECH_LEGENDE);
+        HWND hGroupe = GetDlgItem(h, ID_RECH_GROUPE_ETENDUE);
+        sGroupe = P::sTexte(hGroupe);
+        HDC hdc = GetDC(hGroupe);
+        HGDIOBJ hAvant = SelectObject(hdc, reinterpret_cast<HGDIOBJ>(SendMessageA(hGroupe, WM_GETFONT, 0, 0)));
+        SIZE taille = {};
+        GetTextExtentPoint32A(hdc, sGroupe.c_str(), static_cast<int>(sGroupe.size()), &taille);
+        SelectObject(hdc, hAvant);
+        ReleaseDC(hGroupe, hdc);
+        RECT client;
+        GetClientRect(hGroupe, &client);
+        iLargeurTexte = taille.cx;
+        iLargeurGroupe = client.right;
+        P::Clique(h, IDCANCEL);
+        return true;
+    }});
+    EXPECT_EQ(iOuvreRecherche(nullptr, modele, 0), 2);
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    EXPECT_EQ(sTitre, "Chercher");
+    EXPECT_EQ(sCasse, "Sans la &casse");
+    EXPECT_EQ(sLegende, "Phrase:");
+    EXPECT_FALSE(sGroupe.empty());
+    EXPECT_LT(sGroupe.size(), sLongue.size());
+    EXPECT_EQ(sLongue.compare(0, sGroupe.size(), sGroupe), 0);
+    EXPECT_LT(iLargeurTexte, iLargeurGroupe);
 }
 
 TEST_F(DialogueRecherche, AideSansFichierAfficheLErreurDeLancement) {
