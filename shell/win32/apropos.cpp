@@ -1,24 +1,13 @@
 #include "shell/win32/apropos.h"
 
 #include "foundation/systeme.h"
+#include "foundation/win32/centrefenetre.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/formatlibelle.h"
 #include "settings/win32/traduction.h"
 
 namespace {
-
-void Centre(HWND hDialogue) {
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof placement;
-    if (!GetWindowPlacement(hDialogue, &placement)) return;
-    RECT &rect = placement.rcNormalPosition;
-    const int iLargeur = rect.right - rect.left, iHauteur = rect.bottom - rect.top;
-    const int iGauche = (GetSystemMetrics(SM_CXSCREEN) - iLargeur) / 2;
-    const int iHaut = (GetSystemMetrics(SM_CYSCREEN) - iHauteur) / 2;
-    SetRect(&rect, iGauche, iHaut, iGauche + iLargeur, iHaut + iHauteur);
-    SetWindowPlacement(hDialogue, &placement);
-}
 
 INT_PTR CALLBACK AProposProc(HWND hDialogue, UINT uMessage, WPARAM wParam, LPARAM) {
     switch (uMessage) {
@@ -34,7 +23,7 @@ INT_PTR CALLBACK AProposProc(HWND hDialogue, UINT uMessage, WPARAM wParam, LPARA
         cIHMLangue &langue = IHMLangue();
         TraduitFenetre(langue, hDialogue, DLG_A_PROPOS);
         for (int i : {ID_APROPOS_SITE, ID_APROPOS_REMARQUES, IDOK}) TraduitControle(langue, hDialogue, i);
-        Centre(hDialogue);
+        CentreFenetre(hDialogue);
         return TRUE;
     }
     case WM_COMMAND:
