@@ -17,8 +17,9 @@ fi
 dossier=$travail/programme
 mkdir -p "$dossier"
 copie_bibles "$dossier"
-# Preferences in an INI file of the folder: no first-run dialog.
-: >"$dossier/Tessaradon-Dididororuv.ini"
+# Preferences in an INI file of the folder: no first-run dialog, and no
+# search dialog opened at start, so that F3 opens it.
+printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
 
 # What the command-line concordance saves for the same search.
 natif=$racine/build/native
