@@ -148,6 +148,30 @@ TEST_F(Modele, LApplicationLeSauveQuandElleEcritTout) {
     EXPECT_EQ(magasin.asEcritures[0], "Source");
 }
 
+// After a search in one Bible and a switch to another, searching the verses
+// shown gives a result of the Bible those verses come from; a search of the
+// whole Bible belongs to the new current one.
+TEST_F(Modele, UneRechercheParmiLesVersetsAffichesGardeLaBibleDeCesVersets) {
+    cModele modele(sDossier().c_str());
+    const int32_t iFrancaise = modele.iBible;
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    cLaBible *pFrancaise = modele.pVersets;
+    ASSERT_TRUE(modele.bTraiteCommande(1301, 0, 0, nullptr));
+    ASSERT_NE(modele.iBible, iFrancaise);
+
+    modele.iSource = 1;
+    ASSERT_EQ(iCherche(modele, "cieux"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->iBible, iFrancaise);
+    ASSERT_EQ(modele.pActionCourante->pResultats->iNombre(), 2);
+    // Genesis 1:1 and 2:1 of the French Bible, not of the current one.
+    EXPECT_EQ(modele.pActionCourante->pResultats->pObjet(0), pFrancaise->pObjet(0));
+    EXPECT_EQ(modele.pActionCourante->pResultats->pObjet(1), pFrancaise->pObjet(3));
+
+    modele.iSource = 0;
+    ASSERT_EQ(iCherche(modele, "cieux"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->iBible, modele.iBible);
+}
+
 TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     cModele modele(sDossier().c_str());
     struct {
