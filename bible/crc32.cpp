@@ -48,11 +48,43 @@ const uint32_t cCRC32::auTable[256] = {
     0xB40BBE37, 0xC30C8EA1, 0x5A05DF1B, 0x2D02EF8D,
 };
 
+namespace {
+
+// Slicing by 8: table k gives the CRC step of a byte followed by k zero bytes,
+// so that eight bytes are folded into the register with eight lookups and no
+// dependency between them. Derived once from the program's table.
+struct sTablesTranches {
+    uint32_t au[8][256];
+    sTablesTranches() {
+        for (int i = 0; i < 256; i++) au[0][i] = cCRC32::auTable[i];
+        for (int k = 1; k < 8; k++)
+            for (int i = 0; i < 256; i++) au[k][i] = (au[k - 1][i] >> 8) ^ au[0][au[k - 1][i] & 0xFF];
+    }
+};
+
+const sTablesTranches &TablesTranches() {
+    static const sTablesTranches tables;
+    return tables;
+}
+
+}  // namespace
+
 void cCRC32::MetAJour(uint32_t &uRegistre, const void *pOctets, int32_t iNombre) {
     if (!pOctets || iNombre < 1) return;
     const unsigned char *p = static_cast<const unsigned char *>(pOctets);
     uint32_t u = uRegistre;
-    for (int32_t i = 0; i < iNombre; i++) u = (u >> 8) ^ auTable[(u ^ p[i]) & 0xFF];
+    size_t n = static_cast<size_t>(iNombre);
+    if (n >= 16) {
+        const uint32_t(*t)[256] = TablesTranches().au;
+        for (; n >= 8; n -= 8, p += 8) {
+            // Little-endian assembly of the bytes, whatever the machine's order.
+            uint32_t a = u ^ (p[0] | p[1] << 8 | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+            uint32_t b = p[4] | p[5] << 8 | static_cast<uint32_t>(p[6]) << 16 | static_cast<uint32_t>(p[7]) << 24;
+            u = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^ t[3][b & 0xFF] ^
+                t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
+        }
+    }
+    for (; n > 0; n--, p++) u = (u >> 8) ^ auTable[(u ^ *p) & 0xFF];
     uRegistre = u;
 }
 
