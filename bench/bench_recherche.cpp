@@ -244,6 +244,7 @@ const sRecherche aRecherches[] = {
     {"BM_Plage5", "lumière ténèbres", 1, 1, 0, 0, 5, 0},
     {"BM_RienTrouve", "xylophone", 1, 1, 0, 0, 0, 0},
     {"BM_UnMotCleFrequent", "Éternel", 1, 1, 0, 0, 0, 0},
+    {"BM_MotDansLaPlupartDesVersets", "et", 1, 1, 0, 0, 0, 0},
     {"BM_UnMotCleAvecDecocher", "lumière", 1, 1, 0, 0, 0, 1},
 };
 
