@@ -6,16 +6,41 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
+#include "foundation/tablescaracteres.h"
 #include "search/tables.h"
 
 namespace {
-// The text a search reads for a verse: with or without its punctuation.
-const char *pszTexteVerset(cReference *pVerset, int bSansPonctuation) {
-    cTexteEnrichi *pTexte = bSansPonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte();
-    const char *psz = pTexte ? pTexte->pszTexte() : nullptr;
+// The displayed text of a verse; the texts without punctuation are worked out
+// from it as they are copied, so that the verses need not keep their own.
+const char *pszTexteVerset(cReference *pVerset) {
+    const char *psz = pVerset->pTexte()->pszTexte();
     return psz ? psz : "";
 }
+
+size_t uLongueurSansPonctuation(const char *psz) {
+    size_t n = 0;
+    for (; *psz; psz++) n += aiPonctuation[static_cast<unsigned char>(*psz)] == 0;
+    return n;
+}
 }  // namespace
+
+size_t uCopiePliee(char *pszDestination, const char *pszSource, int bSansPonctuation, const unsigned char *pucTable) {
+    char *p = pszDestination;
+    if (bSansPonctuation) {
+        for (; *pszSource; pszSource++) {
+            const unsigned char c = static_cast<unsigned char>(*pszSource);
+            if (aiPonctuation[c] == 0) *p++ = static_cast<char>(pucTable ? pucTable[c] : c);
+        }
+    } else if (pucTable) {
+        for (; *pszSource; pszSource++) *p++ = static_cast<char>(pucTable[static_cast<unsigned char>(*pszSource)]);
+    } else {
+        size_t n = std::strlen(pszSource);
+        std::memcpy(p, pszSource, n);
+        p += n;
+    }
+    *p = '\0';
+    return static_cast<size_t>(p - pszDestination);
+}
 
 cTextesPlies::cTextesPlies() : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{} {}
 
@@ -74,7 +99,8 @@ int cTextesPlies::iConstruitDebuts(int bSansPonctuation) {
     uint64_t liPosition = 0;
     for (int32_t i = 0; i < iNombre; i++) {
         puDebutsConstruits[i] = static_cast<uint32_t>(liPosition);
-        liPosition += std::strlen(pszTexteVerset(apVersets[i], bSansPonctuation)) + 1;
+        const char *pszTexte = pszTexteVerset(apVersets[i]);
+        liPosition += (bSansPonctuation ? uLongueurSansPonctuation(pszTexte) : std::strlen(pszTexte)) + 1;
         if (liPosition > UINT32_MAX) {
             std::free(puDebutsConstruits);
             return 1;
@@ -95,15 +121,13 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     if (!pszBlocConstruit) return nullptr;
     const unsigned char *pucTable = pucTablePliage(m);
     for (int32_t i = 0; i < iNombre; i++) {
-        const char *pszSource = pszTexteVerset(apVersets[i], bSansPonctuation);
+        const char *pszSource = pszTexteVerset(apVersets[i]);
         char *pszDestination = pszBlocConstruit + puPositions[i];
-        size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
-        if (pucTable)
-            for (size_t j = 0; j < uLongueur; j++)
-                pszDestination[j] = static_cast<char>(pucTable[static_cast<unsigned char>(pszSource[j])]);
-        else
-            std::memcpy(pszDestination, pszSource, uLongueur);
-        pszDestination[uLongueur] = '\0';
+        const size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
+        if (uCopiePliee(pszDestination, pszSource, bSansPonctuation, pucTable) != uLongueur) {
+            std::free(pszBlocConstruit);  // a verse changed since the positions were worked out
+            return nullptr;
+        }
     }
     pszBlocConstruit[puPositions[iNombre]] = '\0';
     apszBlocs[m][bSansPonctuation] = pszBlocConstruit;

@@ -10,6 +10,11 @@
 class cListeObjets;
 class cReference;
 
+// Copies a verse text folded with the table (null: unchanged), without its
+// punctuation when bSansPonctuation is set, and a NUL; returns the length
+// written. The destination holds the source's length plus one.
+size_t uCopiePliee(char *pszDestination, const char *pszSource, int bSansPonctuation, const unsigned char *pucTable);
+
 class cTextesPlies {
 public:
     cTextesPlies();
