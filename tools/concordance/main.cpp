@@ -1,6 +1,6 @@
-// Command-line concordance: loads the Bible files of a folder as the program
+// Command-line concordance: finds the Bible files of a folder as the program
 // does, lists them, searches one with every setting of the search dialog, or
-// shows a passage. Exit code: 0 verses found, 1 none, 2 bad usage or input.
+// shows a passage. Only the Bible searched or read is loaded. Exit code: 0 verses found, 1 none, 2 bad usage or input.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +62,34 @@ int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
     for (int32_t i = 0, n = pBibles->iNombre(); i < n; i++)
         if (iCompareSansCasse(pBibles->pFichier(i)->pszTexte(), sNom.c_str()) == 0) return i;
     return -1;
+}
+
+// A catalogue holding only the Bible to search or read, loaded: the choice
+// is made on the headers of the folder's Bibles, as the program would make it
+// on the Bibles loaded, and a Bible that then fails to load is dropped before
+// choosing again. Null, with the message in sManque, when none is left.
+cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManque) {
+    cListeBibles entetes;
+    iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    while (entetes.iNombre() > 0) {
+        int32_t i = a.sBible.empty() ? iBibleInitiale(&entetes) : iBibleNommee(&entetes, a.sBible);
+        if (i < 0) break;
+        cFichierBible *pFichier = entetes.pFichier(i);
+        entetes.iRetire(i);
+        if (pFichier->iChargeBible() != 0) {
+            delete pFichier;
+            continue;
+        }
+        cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
+        if (pCatalogue && pCatalogue->iAjoute(pFichier) == 0) return pCatalogue;
+        delete pFichier;
+        delete pCatalogue;
+        sManque = "mémoire insuffisante";
+        return nullptr;
+    }
+    sManque = entetes.iNombre() == 0 ? "aucune Bible lisible dans le dossier " + a.sDossier
+                                     : "Bible introuvable : " + a.sBible;
+    return nullptr;
 }
 
 bool bEntier(const std::string &s, int iMin, int iMax, int &iValeur) {
@@ -200,20 +228,21 @@ int main(int argc, char **argv) {
     pInstalleServicesSysteme(&services);
     ConstruitTablesCaracteres();
     int iSortie = SORTIE_USAGE;
-    {
+    if (a.commande == eCommande::Bibles) {
+        // The listing counts the verses of every Bible: all are loaded.
         cModele modele(a.sDossier.c_str());
-        if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
+        if (!modele.pBibles || modele.pBibles->iNombre() == 0)
             iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
-        } else if (a.commande == eCommande::Bibles) {
+        else
             iSortie = iBibles(modele);
+    } else {
+        std::string sManque;
+        cListeBibles *pCatalogue = pCatalogueDeLaBibleChoisie(a, sManque);
+        if (!pCatalogue) {
+            iSortie = iErreur(sManque);
         } else {
-            int32_t iBible = a.sBible.empty() ? modele.iBible : iBibleNommee(modele.pBibles, a.sBible);
-            if (iBible < 0) {
-                iSortie = iErreur("Bible introuvable : " + a.sBible);
-            } else {
-                modele.bChoisitBible(iBible);
-                iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
-            }
+            cModele modele(pCatalogue);
+            iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
         }
     }
     std::fflush(stdout);
