@@ -22,7 +22,7 @@ echecs=0
 cas() {
     local nom=$1 code=$2
     shift 2
-    "$concordance" --dossier "$travail/bibles" "$@" >"$travail/$nom.txt" 2>"$travail/$nom.err"
+    "$concordance" --dossier "${dossier:-$travail/bibles}" "$@" >"$travail/$nom.txt" 2>"$travail/$nom.err"
     local obtenu=$?
     if [[ $refaire == --refaire ]]; then
         cp "$travail/$nom.txt" "$ici/attendus/$nom.txt"
@@ -58,6 +58,15 @@ cas aucun-mot 2 chercher "123"
 cas bibles 0 bibles
 cas option-inconnue 2 chercher --mot Dieu
 cas plage-ou 2 chercher --plage 3 --ou "Dieu amour"
+
+# Without the default file, the first Bible by language is chosen; damaged
+# behind its sound header, it is dropped when loaded and the next one searched.
+mkdir -p "$travail/abimee"
+cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/abimee/b.kvx"
+"$kvx" usfm "$donnees" -o "$travail/abimee/a.kvx" --langue "Abîmée" >/dev/null || { echo "kvx a échoué"; exit 1; }
+truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a.kvx"
+dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
+dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
 
 if ((echecs)); then
     echo "$echecs échec(s)"
