@@ -155,7 +155,8 @@ class cParcoursVersets {
 public:
     cParcoursVersets(cRecherche &moteurVoulu, cListeObjets *pVersets, cMotifRecherche *pMotifVoulu, int bParMotVoulu)
         : pVerset(nullptr), pszPlie(nullptr), bCandidat(0), moteur(moteurVoulu), pMotif(pMotifVoulu),
-          bParMot(bParMotVoulu), pTextes(nullptr), pszBloc(nullptr), i(-1), pBloc(pVersets), j(-1) {
+          bParMot(bParMotVoulu), lecture(pMotifVoulu->iModePliage, pMotifVoulu->bIgnorePonctuation), pTextes(nullptr),
+          pszBloc(nullptr), i(-1), pBloc(pVersets), j(-1) {
         pTextes = moteur.pTextes(pVersets);
         if (pTextes) pszBloc = pTextes->pszBloc(pMotif->iModePliage, pMotif->bIgnorePonctuation);
         if (!pszBloc || !bMarqueCandidats()) pTextes = nullptr;
@@ -230,10 +231,9 @@ private:
         pVerset = static_cast<cReference *>(pBloc->ppListe[j]);
         // The searched text, folded and without punctuation as the pattern asks.
         const char *pszAffiche = pszTexte(pVerset->pTexte());
-        const unsigned char *pucTable = pucTablePliage(pMotif->iModePliage);
         size_t uLongueur = std::strlen(pszAffiche);
         pszPlie = pszAffiche;
-        if (pucTable || pMotif->bIgnorePonctuation) {
+        if (lecture.bTransforme()) {
             char *pszTampon = moteur.pszTamponPliage(uLongueur + 1);
             if (!pszTampon) {
                 // Without memory the pattern folds the verse itself.
@@ -241,7 +241,7 @@ private:
                 bCandidat = 1;
                 return 1;
             }
-            uLongueur = uCopiePliee(pszTampon, pszAffiche, pMotif->bIgnorePonctuation, pucTable);
+            uLongueur = lecture.uCopie(pszTampon, pszAffiche);
             pszPlie = pszTampon;
         }
         bCandidat = !bCertain(pszPlie, uLongueur);
@@ -255,6 +255,7 @@ private:
     cRecherche &moteur;
     cMotifRecherche *pMotif;
     const int bParMot;
+    const cLecturePliee lecture;
     cTextesPlies *pTextes;
     const char *pszBloc;
     int32_t i;
@@ -264,6 +265,7 @@ private:
 
 cRecherche::cRecherche()
     : pOptions(new (std::nothrow) cListeParametres()),
+      bGardeTextes(1),
       auUsage{},
       uHorloge(0),
       pucMarques(nullptr),
@@ -297,7 +299,8 @@ char *cRecherche::pszTamponPliage(size_t uLongueur) {
 }
 
 cTextesPlies *cRecherche::pTextes(cListeObjets *pVersets) {
-    if (!pVersets || pVersets->iType() == TYPE_RESULTATS || pVersets->iNombre() < NOMBRE_MIN_VERSETS_GARDES)
+    if (!bGardeTextes || !pVersets || pVersets->iType() == TYPE_RESULTATS ||
+        pVersets->iNombre() < NOMBRE_MIN_VERSETS_GARDES)
         return nullptr;
     uHorloge++;
     int iMoinsUtilise = 0;

@@ -16,30 +16,37 @@ const char *pszTexteVerset(cReference *pVerset) {
     const char *psz = pVerset->pTexte()->pszTexte();
     return psz ? psz : "";
 }
-
-size_t uLongueurSansPonctuation(const char *psz) {
-    size_t n = 0;
-    for (; *psz; psz++) n += aiPonctuation[static_cast<unsigned char>(*psz)] == 0;
-    return n;
-}
 }  // namespace
 
-size_t uCopiePliee(char *pszDestination, const char *pszSource, int bSansPonctuation, const unsigned char *pucTable) {
-    char *p = pszDestination;
-    if (bSansPonctuation) {
-        for (; *pszSource; pszSource++) {
-            const unsigned char c = static_cast<unsigned char>(*pszSource);
-            if (aiPonctuation[c] == 0) *p++ = static_cast<char>(pucTable ? pucTable[c] : c);
-        }
-    } else if (pucTable) {
-        for (; *pszSource; pszSource++) *p++ = static_cast<char>(pucTable[static_cast<unsigned char>(*pszSource)]);
-    } else {
-        size_t n = std::strlen(pszSource);
-        std::memcpy(p, pszSource, n);
-        p += n;
+cLecturePliee::cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu)
+    : bPlie(pucTablePliage(iModePliage) != nullptr), bSansPonctuation(bSansPonctuationVoulu ? 1 : 0) {
+    const unsigned char *pucTable = pucTablePliage(iModePliage);
+    for (int c = 0; c < 256; c++) {
+        aucTable[c] = pucTable ? pucTable[c] : static_cast<unsigned char>(c);
+        if (bSansPonctuation && aiPonctuation[c]) aucTable[c] = 0;
     }
-    *p = '\0';
-    return static_cast<size_t>(p - pszDestination);
+}
+
+size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource) const {
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
+    unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
+    if (!bTransforme()) {
+        size_t n = std::strlen(pszSource);
+        std::memcpy(d, s, n + 1);
+        return n;
+    }
+    if (bSansPonctuation) {
+        // Every byte is written; the cursor moves on only past those kept.
+        for (; *s; s++) {
+            const unsigned char c = aucTable[*s];
+            *d = c;
+            d += c != 0;
+        }
+    } else {
+        for (; *s; s++) *d++ = aucTable[*s];
+    }
+    *d = 0;
+    return static_cast<size_t>(d - reinterpret_cast<unsigned char *>(pszDestination));
 }
 
 cTextesPlies::cTextesPlies() : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{} {}
@@ -93,44 +100,42 @@ int cTextesPlies::bCorrespond(cListeObjets *pVersets) {
     return i == iNombre;
 }
 
-int cTextesPlies::iConstruitDebuts(int bSansPonctuation) {
-    uint32_t *puDebutsConstruits = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (iNombre + 1)));
-    if (!puDebutsConstruits) return 1;
-    uint64_t liPosition = 0;
-    for (int32_t i = 0; i < iNombre; i++) {
-        puDebutsConstruits[i] = static_cast<uint32_t>(liPosition);
-        const char *pszTexte = pszTexteVerset(apVersets[i]);
-        liPosition += (bSansPonctuation ? uLongueurSansPonctuation(pszTexte) : std::strlen(pszTexte)) + 1;
-        if (liPosition > UINT32_MAX) {
-            std::free(puDebutsConstruits);
-            return 1;
-        }
-    }
-    puDebutsConstruits[iNombre] = static_cast<uint32_t>(liPosition);
-    apuDebuts[bSansPonctuation] = puDebutsConstruits;
-    return 0;
-}
-
 const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
-    bSansPonctuation = bSansPonctuation ? 1 : 0;
-    int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
-    if (apszBlocs[m][bSansPonctuation]) return apszBlocs[m][bSansPonctuation];
-    if (!apuDebuts[bSansPonctuation] && iConstruitDebuts(bSansPonctuation) != 0) return nullptr;
-    const uint32_t *puPositions = apuDebuts[bSansPonctuation];
-    char *pszBlocConstruit = static_cast<char *>(std::malloc(puPositions[iNombre] + 1));
-    if (!pszBlocConstruit) return nullptr;
-    const unsigned char *pucTable = pucTablePliage(m);
-    for (int32_t i = 0; i < iNombre; i++) {
-        const char *pszSource = pszTexteVerset(apVersets[i]);
-        char *pszDestination = pszBlocConstruit + puPositions[i];
-        const size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
-        if (uCopiePliee(pszDestination, pszSource, bSansPonctuation, pucTable) != uLongueur) {
-            std::free(pszBlocConstruit);  // a verse changed since the positions were worked out
-            return nullptr;
-        }
+    const int p = bSansPonctuation ? 1 : 0;
+    const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
+    if (apszBlocs[m][p]) return apszBlocs[m][p];
+    // The texts as displayed bound the texts read: the block is made at that
+    // size in one pass, which also finds where each verse starts, then shrunk.
+    uint64_t liBorne = 1;
+    for (int32_t i = 0; i < iNombre; i++) liBorne += std::strlen(pszTexteVerset(apVersets[i])) + 1;
+    if (liBorne > UINT32_MAX) return nullptr;
+    uint32_t *puPositions = apuDebuts[p];
+    const int bPositionsConnues = puPositions != nullptr;
+    if (!bPositionsConnues)
+        puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
+    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(liBorne)));
+    int bEchec = !puPositions || !pszBlocConstruit;
+    const cLecturePliee lecture(m, p);
+    uint32_t uPosition = 0;
+    for (int32_t i = 0; i < iNombre && !bEchec; i++) {
+        if (bPositionsConnues)
+            bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
+        else
+            puPositions[i] = uPosition;
+        uPosition += static_cast<uint32_t>(lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]))) + 1;
     }
-    pszBlocConstruit[puPositions[iNombre]] = '\0';
-    apszBlocs[m][bSansPonctuation] = pszBlocConstruit;
+    if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
+    if (bEchec) {
+        if (!bPositionsConnues) std::free(puPositions);
+        std::free(pszBlocConstruit);
+        return nullptr;
+    }
+    puPositions[iNombre] = uPosition;
+    pszBlocConstruit[uPosition] = '\0';
+    if (uPosition + 1 < liBorne)
+        if (char *pszReduit = static_cast<char *>(std::realloc(pszBlocConstruit, uPosition + 1))) pszBlocConstruit = pszReduit;
+    apuDebuts[p] = puPositions;
+    apszBlocs[m][p] = pszBlocConstruit;
     return pszBlocConstruit;
 }
 

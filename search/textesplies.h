@@ -10,10 +10,23 @@
 class cListeObjets;
 class cReference;
 
-// Copies a verse text folded with the table (null: unchanged), without its
-// punctuation when bSansPonctuation is set, and a NUL; returns the length
-// written. The destination holds the source's length plus one.
-size_t uCopiePliee(char *pszDestination, const char *pszSource, int bSansPonctuation, const unsigned char *pucTable);
+// How a search reads a verse text: folded with the table of a folding mode,
+// and without its punctuation when asked; one table lookup per byte, in which
+// punctuation maps to 0 (no verse text holds a NUL).
+class cLecturePliee {
+public:
+    cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu);
+    // Writes the text so read and a NUL; returns its length. The destination
+    // holds the source's length plus one.
+    size_t uCopie(char *pszDestination, const char *pszSource) const;
+    // False when the text is read as it is.
+    int bTransforme() const { return bPlie || bSansPonctuation; }
+
+private:
+    int bPlie;
+    int bSansPonctuation;
+    unsigned char aucTable[256];
+};
 
 class cTextesPlies {
 public:
@@ -40,7 +53,6 @@ public:
 
 private:
     void Oublie();
-    int iConstruitDebuts(int bSansPonctuation);
 
     cReference **apVersets;
     uint32_t *apuDebuts[2];

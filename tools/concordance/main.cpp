@@ -242,6 +242,7 @@ int main(int argc, char **argv) {
             iSortie = iErreur(sManque);
         } else {
             cModele modele(pCatalogue);
+            modele.Moteur.bGardeTextes = 0;  // one search per process
             iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
         }
     }
