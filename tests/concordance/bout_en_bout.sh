@@ -68,6 +68,19 @@ truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a
 dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
 dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
 
+# The saved file's exact bytes with -o; a Bible named by its path; counts per
+# book; the same search in every Bible of a folder, damaged ones left out.
+cas dieu-amour-o 0 chercher -o "$travail/resultat.txt" "Dieu amour"
+if ! cmp -s "$travail/resultat.txt" "$ici/attendus/dieu-amour-fichier.txt"; then
+    echo "ÉCHEC dieu-amour-o : le fichier écrit diffère de attendus/dieu-amour-fichier.txt"
+    echecs=$((echecs + 1))
+fi
+dossier=$travail/abimee cas bible-chemin 0 --bible "$travail/bibles/Tessaradon-Dididororuv.kvx" chercher --sortie tsv "Melchisédek"
+cas par-livre 0 chercher --par-livre "Dieu amour"
+"$kvx" usfm "$donnees" -o "$travail/abimee/c.kvx" --langue "Copie" >/dev/null || { echo "kvx a échoué"; exit 1; }
+dossier=$travail/abimee cas toutes-bibles 0 chercher --toutes-bibles --sortie tsv --par-livre "Melchisédek"
+cas o-avec-tsv 2 chercher --sortie tsv -o "$travail/x.txt" "Dieu"
+
 if ((echecs)); then
     echo "$echecs échec(s)"
     exit 1

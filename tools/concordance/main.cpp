@@ -21,6 +21,7 @@
 #include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
@@ -109,7 +110,9 @@ int iBibles(cModele &modele) {
     return SORTIE_TROUVE;
 }
 
-int iChercher(cModele &modele, const sArguments &a) {
+// pSection: the Bible searched, named before its results when every Bible
+// of the folder is searched.
+int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nullptr) {
     auto Applique = [](const std::optional<int> &o, int32_t &iChamp) {
         if (o) iChamp = *o;
     };
@@ -146,12 +149,46 @@ int iChercher(cModele &modele, const sArguments &a) {
     cAction *pAction = modele.pActionCourante;
     cResultats *pResultats = pAction->pResultats;
     cNomsLivres *pNoms = modele.pNomsBible(pAction->iBible);
+    if (pSection)
+        std::printf("== %s (%s) : %d versets, %d occurrences ==\n\n", sVersUTF8(pSection->pszTexte()).c_str(),
+                    sVersUTF8(pSection->szFichier).c_str(), pResultats->iNombre(),
+                    pResultats->pStats->iNombreOccurrences);
     switch (a.sortie) {
-    case eSortie::Enregistrement: SortieEnregistrement(pResultats, pNoms); break;
+    case eSortie::Enregistrement:
+        if (iSortieEnregistrement(pResultats, pNoms, a.sFichierSortie.empty() ? nullptr : a.sFichierSortie.c_str()))
+            return iErreur("impossible d'écrire " + a.sFichierSortie);
+        break;
     case eSortie::Versets: SortieVersets(pResultats, pNoms, stdout); break;
     case eSortie::Tsv: SortieTsv(pResultats, bSurPlage, stdout); break;
     }
+    if (a.bParLivre) SortieParLivre(pResultats, pNoms, bSurPlage, stdout);
     return pResultats->iNombre() > 0 ? SORTIE_TROUVE : SORTIE_AUCUN;
+}
+
+// The same search in every Bible of the folder, in catalogue order, each
+// loaded in turn and freed before the next.
+int iChercherPartout(const sArguments &a) {
+    cListeBibles entetes;
+    iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    int iSortie = SORTIE_AUCUN, bUneLue = 0;
+    while (entetes.iNombre() > 0) {
+        cFichierBible *pFichier = entetes.pFichier(0);
+        entetes.iRetire(0);
+        cListeBibles *pCatalogue = pFichier->iChargeBible() == 0 ? new (std::nothrow) cListeBibles() : nullptr;
+        if (!pCatalogue || pCatalogue->iAjoute(pFichier) != 0) {
+            delete pFichier;
+            delete pCatalogue;
+            continue;
+        }
+        if (bUneLue) std::printf("\n");
+        bUneLue = 1;
+        cModele modele(pCatalogue);
+        modele.Moteur.bGardeTextes = 0;  // one search per Bible
+        int iBible = iChercher(modele, a, pFichier);
+        if (iBible == SORTIE_USAGE) return iBible;
+        if (iBible == SORTIE_TROUVE) iSortie = SORTIE_TROUVE;
+    }
+    return bUneLue ? iSortie : iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
 }
 
 // lire LIVRE [CHAPITRE [VERSET]]: chapter and verse as numbered in the Bible;
@@ -235,6 +272,8 @@ int main(int argc, char **argv) {
             iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
         else
             iSortie = iBibles(modele);
+    } else if (a.bToutesBibles) {
+        iSortie = iChercherPartout(a);
     } else {
         std::string sManque;
         cListeBibles *pCatalogue = pCatalogueDeLaBibleChoisie(a, sManque);
