@@ -262,11 +262,12 @@ cMotifRecherche *pNouveauMotif(const sRecherche &r) {
 // The run lists that a search gave to its verses belong to the navigation
 // history in the program; here they are freed after each search.
 void Libere(cResultats *pResultats) {
-    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-        delete pTexte->pProprietes;
-        pTexte->pProprietes = nullptr;
-    }
+    for (cListeObjets *pBloc = pResultats; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = 0; i < pBloc->iNombreBloc; i++) {
+            cTexteEnrichi *pTexte = static_cast<cReference *>(pBloc->ppListe[i])->pTexte();
+            delete pTexte->pProprietes;
+            pTexte->pProprietes = nullptr;
+        }
     delete pResultats;
 }
 

@@ -36,6 +36,10 @@ int cTexteEnrichi::iConstruitProprietes(cProprietesChaine *pCellules) {
     while (iDebut < iTaille) {
         uint32_t uValeur = auCellules[iDebut];
         int32_t iFin = iDebut + 1;
+        // Most cells are 0 in long stretches: four at a time first.
+        while (iFin + 4 <= iTaille && ((auCellules[iFin] ^ uValeur) | (auCellules[iFin + 1] ^ uValeur) |
+                                       (auCellules[iFin + 2] ^ uValeur) | (auCellules[iFin + 3] ^ uValeur)) == 0)
+            iFin += 4;
         while (iFin < iTaille && auCellules[iFin] == uValeur) iFin++;
         cProprieteTexte *pRun = new (std::nothrow) cProprieteTexte(iDebut, iFin - iDebut, uValeur);
         if (!pRun) return 3;
