@@ -156,7 +156,7 @@ public:
     cParcoursVersets(cRecherche &moteurVoulu, cListeObjets *pVersets, cMotifRecherche *pMotifVoulu, int bParMotVoulu)
         : pVerset(nullptr), pszPlie(nullptr), bCandidat(0), moteur(moteurVoulu), pMotif(pMotifVoulu),
           bParMot(bParMotVoulu), lecture(pMotifVoulu->iModePliage, pMotifVoulu->bIgnorePonctuation), pTextes(nullptr),
-          pszBloc(nullptr), i(-1), pBloc(pVersets), j(-1) {
+          pszBloc(nullptr), bMarquesExactes(0), i(-1), pBloc(pVersets), j(-1) {
         pTextes = moteur.pTextes(pVersets);
         if (pTextes) pszBloc = pTextes->pszBloc(pMotif->iModePliage, pMotif->bIgnorePonctuation);
         if (!pszBloc || !bMarqueCandidats()) pTextes = nullptr;
@@ -197,6 +197,9 @@ private:
         }
         std::memset(pucMarques, bTous ? 1 : 0, static_cast<size_t>(n));
         if (bTous) return 1;
+        // The marks alone decide when they looked for every keyword that counts:
+        // the only keyword of an ET pattern, or any keyword without except ones.
+        bMarquesExactes = !pPlusLong || K == 1;
         for (int32_t k = 0; k < K; k++) {
             cMotCle *pMot = pMotif->pMotCle(k);
             if (pPlusLong && pMot != pPlusLong) continue;
@@ -213,7 +216,7 @@ private:
         if (bCandidat) {
             const uint32_t *puDebuts = pTextes->puDebuts(pMotif->bIgnorePonctuation);
             pszPlie = pszBloc + puDebuts[i];
-            bCandidat = !bCertain(pszPlie, puDebuts[i + 1] - puDebuts[i] - 1);
+            if (!bMarquesExactes) bCandidat = !bCertain(pszPlie, puDebuts[i + 1] - puDebuts[i] - 1);
         }
         return 1;
     }
@@ -258,6 +261,7 @@ private:
     const cLecturePliee lecture;
     cTextesPlies *pTextes;
     const char *pszBloc;
+    int bMarquesExactes;
     int32_t i;
     cListeObjets *pBloc;
     int32_t j;
