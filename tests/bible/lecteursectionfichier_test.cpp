@@ -25,7 +25,8 @@ std::string sLigne(int iLivre, int iChapitre, int iVerset, const std::string &sT
 
 }  // namespace
 
-// The eight-bytes-at-a-time update gives the byte-by-byte values for every
+// The fast updates (eight bytes at a time, carry-less multiplication where the
+// processor has it) give the byte-by-byte values for every
 // length, alignment and way of cutting a buffer into pieces.
 TEST(CRC32, ParTranchesCommeOctetParOctet) {
     std::string s;
