@@ -79,7 +79,9 @@ const sTablesTranches &TablesTranches() {
 // least 64. Takes and gives the register as MetAJour does.
 #define KVX_PCLMUL __attribute__((target("pclmul,sse4.1")))
 
-KVX_PCLMUL inline __m128i Charge(const unsigned char *q) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q)); }
+KVX_PCLMUL inline __m128i Charge(const unsigned char *q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+}
 
 // x multiplied by the two halves of k, folded onto y.
 KVX_PCLMUL inline __m128i Plie(__m128i x, __m128i k, __m128i y) {

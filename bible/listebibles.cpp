@@ -53,7 +53,8 @@ int iChercheBibles(cListeBibles *pBibles, const char *pszDossier, int bEntetesSe
         cChaine *pNom = noms.pChaine(i);
         if (!pNom || !pNom->pszTexte() || !bNomDeBible(pNom->pszTexte())) continue;
         int bSucces = 0;
-        cFichierBible *pFichierBible = new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier, bEntetesSeuls);
+        cFichierBible *pFichierBible =
+            new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier, bEntetesSeuls);
         if (!pFichierBible) continue;
         if (!bSucces || !pBibles || pBibles->iAjoute(pFichierBible) != 0) delete pFichierBible;
     }

@@ -42,7 +42,8 @@ class cCellulesPretees {
 public:
     explicit cCellulesPretees(int32_t iPlaces)
         : iNombre(iPlaces > 0 ? iPlaces : 1),
-          apCellules(static_cast<cProprietesChaine **>(std::calloc(static_cast<size_t>(iNombre), sizeof(cProprietesChaine *)))),
+          apCellules(static_cast<cProprietesChaine **>(
+              std::calloc(static_cast<size_t>(iNombre), sizeof(cProprietesChaine *)))),
           aiCapacites(static_cast<int32_t *>(std::calloc(static_cast<size_t>(iNombre), sizeof(int32_t)))) {}
     ~cCellulesPretees() {
         if (apCellules)
@@ -353,7 +354,8 @@ cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif
         cReference *pVerset = parcours.pVerset;
         if (bDecocher) pVerset->bCoche = 0;
         if (!parcours.bCandidat) continue;
-        int r = iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr, cellules, 0);
+        int r =
+            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr, cellules, 0);
         if (r > 0) iTotal += r;
         if (r != 0) ajout.Retient(pVerset);
         RendCellules(pVerset);

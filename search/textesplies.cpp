@@ -122,7 +122,8 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
             bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
         else
             puPositions[i] = uPosition;
-        uPosition += static_cast<uint32_t>(lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]))) + 1;
+        const size_t uCopie = lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]));
+        uPosition += static_cast<uint32_t>(uCopie) + 1;
     }
     if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
     if (bEchec) {
@@ -133,7 +134,8 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     puPositions[iNombre] = uPosition;
     pszBlocConstruit[uPosition] = '\0';
     if (uPosition + 1 < liBorne)
-        if (char *pszReduit = static_cast<char *>(std::realloc(pszBlocConstruit, uPosition + 1))) pszBlocConstruit = pszReduit;
+        if (char *pszReduit = static_cast<char *>(std::realloc(pszBlocConstruit, uPosition + 1)))
+            pszBlocConstruit = pszReduit;
     apuDebuts[p] = puPositions;
     apszBlocs[m][p] = pszBlocConstruit;
     return pszBlocConstruit;

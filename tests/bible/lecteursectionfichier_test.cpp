@@ -42,7 +42,8 @@ TEST(CRC32, ParTranchesCommeOctetParOctet) {
     for (int32_t iMorceau : {1, 3, 8, 15, 16, 17, 333}) {
         uint32_t u = 0xFFFFFFFFu;
         for (size_t i = 0; i < s.size(); i += static_cast<size_t>(iMorceau))
-            cCRC32::MetAJour(u, s.data() + i, static_cast<int32_t>(std::min(s.size() - i, static_cast<size_t>(iMorceau))));
+            cCRC32::MetAJour(u, s.data() + i,
+                             static_cast<int32_t>(std::min(s.size() - i, static_cast<size_t>(iMorceau))));
         EXPECT_EQ(~u, uOctetParOctet(s.data(), s.size())) << iMorceau;
     }
 }
