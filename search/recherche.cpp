@@ -245,7 +245,7 @@ private:
                 bCandidat = 1;
                 return 1;
             }
-            uLongueur = lecture.uCopie(pszTampon, pszAffiche);
+            uLongueur = lecture.uCopie(pszTampon, pszAffiche, uLongueur);
             pszPlie = pszTampon;
         }
         bCandidat = !bCertain(pszPlie, uLongueur);

@@ -27,26 +27,43 @@ cLecturePliee::cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu)
     }
 }
 
-size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource) const {
+size_t cLecturePliee::uLongueur(const char *pszSource) const {
+    const size_t n = std::strlen(pszSource);
+    if (!bSansPonctuation) return n;
+    // The punctuation is counted, in two sums side by side so that the loop
+    // does not wait on one.
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
+    size_t uPairs = 0, uImpairs = 0, i = 0;
+    for (; i + 2 <= n; i += 2) {
+        uPairs += aucTable[s[i]] == 0;
+        uImpairs += aucTable[s[i + 1]] == 0;
+    }
+    if (i < n) uPairs += aucTable[s[i]] == 0;
+    return n - uPairs - uImpairs;
+}
+
+size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t uMax) const {
     const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
     unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
+    size_t n = std::strlen(pszSource);
+    size_t k = 0;
     if (!bTransforme()) {
-        size_t n = std::strlen(pszSource);
-        std::memcpy(d, s, n + 1);
-        return n;
-    }
-    if (bSansPonctuation) {
+        k = n < uMax ? n : uMax;
+        std::memcpy(d, s, k);
+    } else if (bSansPonctuation) {
         // Every byte is written; the cursor moves on only past those kept.
-        for (; *s; s++) {
-            const unsigned char c = aucTable[*s];
-            *d = c;
-            d += c != 0;
+        for (size_t i = 0; i < n && k < uMax; i++) {
+            const unsigned char c = aucTable[s[i]];
+            d[k] = c;
+            k += c != 0;
         }
     } else {
-        for (; *s; s++) *d++ = aucTable[*s];
+        if (n > uMax) n = uMax;
+        for (size_t i = 0; i < n; i++) d[i] = aucTable[s[i]];
+        k = n;
     }
-    *d = 0;
-    return static_cast<size_t>(d - reinterpret_cast<unsigned char *>(pszDestination));
+    d[k] = 0;
+    return k;
 }
 
 cTextesPlies::cTextesPlies() : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{} {}
@@ -104,41 +121,39 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     const int p = bSansPonctuation ? 1 : 0;
     const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
     if (apszBlocs[m][p]) return apszBlocs[m][p];
-    // The texts as displayed bound the texts read: the block is made at that
-    // size in one pass, which also finds where each verse starts, then shrunk.
-    uint64_t liBorne = 1;
-    for (int32_t i = 0; i < iNombre; i++) liBorne += std::strlen(pszTexteVerset(apVersets[i])) + 1;
-    if (liBorne > UINT32_MAX) return nullptr;
-    uint32_t *puPositions = apuDebuts[p];
-    const int bPositionsConnues = puPositions != nullptr;
-    if (!bPositionsConnues)
-        puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
-    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(liBorne)));
-    int bEchec = !puPositions || !pszBlocConstruit;
     const cLecturePliee lecture(m, p);
-    uint32_t uPosition = 0;
-    for (int32_t i = 0; i < iNombre && !bEchec; i++) {
-        if (bPositionsConnues)
-            bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
-        else
-            puPositions[i] = uPosition;
-        const size_t uCopie = lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]));
-        uPosition += static_cast<uint32_t>(uCopie) + 1;
+    if (!apuDebuts[p] && iConstruitDebuts(lecture, p) != 0) return nullptr;
+    const uint32_t *puPositions = apuDebuts[p];
+    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(puPositions[iNombre]) + 1));
+    if (!pszBlocConstruit) return nullptr;
+    for (int32_t i = 0; i < iNombre; i++) {
+        const size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
+        if (lecture.uCopie(pszBlocConstruit + puPositions[i], pszTexteVerset(apVersets[i]), uLongueur) != uLongueur) {
+            std::free(pszBlocConstruit);  // a verse changed since the positions were found
+            return nullptr;
+        }
     }
-    if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
-    if (bEchec) {
-        if (!bPositionsConnues) std::free(puPositions);
-        std::free(pszBlocConstruit);
-        return nullptr;
-    }
-    puPositions[iNombre] = uPosition;
-    pszBlocConstruit[uPosition] = '\0';
-    if (uPosition + 1 < liBorne)
-        if (char *pszReduit = static_cast<char *>(std::realloc(pszBlocConstruit, uPosition + 1)))
-            pszBlocConstruit = pszReduit;
-    apuDebuts[p] = puPositions;
+    pszBlocConstruit[puPositions[iNombre]] = '\0';
     apszBlocs[m][p] = pszBlocConstruit;
     return pszBlocConstruit;
+}
+
+int cTextesPlies::iConstruitDebuts(const cLecturePliee &lecture, int p) {
+    uint32_t *puPositions =
+        static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
+    if (!puPositions) return 1;
+    uint64_t liPosition = 0;
+    for (int32_t i = 0; i < iNombre; i++) {
+        puPositions[i] = static_cast<uint32_t>(liPosition);
+        liPosition += lecture.uLongueur(pszTexteVerset(apVersets[i])) + 1;
+        if (liPosition >= UINT32_MAX) {
+            std::free(puPositions);
+            return 1;
+        }
+    }
+    puPositions[iNombre] = static_cast<uint32_t>(liPosition);
+    apuDebuts[p] = puPositions;
+    return 0;
 }
 
 size_t cTextesPlies::uMemoire() const {

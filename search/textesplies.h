@@ -16,9 +16,11 @@ class cReference;
 class cLecturePliee {
 public:
     cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu);
-    // Writes the text so read and a NUL; returns its length. The destination
-    // holds the source's length plus one.
-    size_t uCopie(char *pszDestination, const char *pszSource) const;
+    // Length of the text as read.
+    size_t uLongueur(const char *pszSource) const;
+    // Writes the text so read, at most uMax bytes of it, and a NUL; returns
+    // the length written.
+    size_t uCopie(char *pszDestination, const char *pszSource, size_t uMax) const;
     // False when the text is read as it is.
     int bTransforme() const { return bPlie || bSansPonctuation; }
 
@@ -53,6 +55,9 @@ public:
 
 private:
     void Oublie();
+    // Where each verse's text, as the reading gives it, starts in the blocks
+    // of punctuation choice p. 0 done; 1 when memory runs out.
+    int iConstruitDebuts(const cLecturePliee &lecture, int p);
 
     cReference **apVersets;
     uint32_t *apuDebuts[2];
