@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,23 @@
 #include "utf8.h"
 
 namespace {
+
+// A new scratch file in the system's temporary folder, open for writing and
+// reading back (tmpfile() would use the root of the drive on Windows, where a
+// user may not write); null when none can be made.
+std::FILE *pFichierBrouillon(std::string &sChemin) {
+    std::error_code erreur;
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path(erreur);
+    if (erreur) return nullptr;
+    std::random_device alea;
+    for (int iEssai = 0; iEssai < 16; iEssai++) {
+        const std::filesystem::path chemin = dossier / ("concordance-" + std::to_string(alea()) + ".tmp");
+        if (std::filesystem::exists(chemin, erreur)) continue;
+        sChemin = chemin.string();
+        if (std::FILE *pFichier = std::fopen(sChemin.c_str(), "w+b")) return pFichier;
+    }
+    return nullptr;
+}
 
 template <class F> void PourChaqueVerset(cResultats *pResultats, F f) {
     for (int32_t i = 0, n = pResultats->iNombre(); i < n; i++)
@@ -66,13 +85,16 @@ int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char
         return std::fclose(pFichier) == 0 ? 0 : 1;
     }
     // The same text written aside, then shown in UTF-8 with the system's line ends.
-    std::FILE *pTampon = std::tmpfile();
+    std::string sChemin;
+    std::FILE *pTampon = pFichierBrouillon(sChemin);
     if (!pTampon) return 1;
     EcritResultatDans(pResultats, pNoms, pTampon);
     std::string sTexte(static_cast<size_t>(std::ftell(pTampon)), '\0');
     std::rewind(pTampon);
     sTexte.resize(std::fread(&sTexte[0], 1, sTexte.size(), pTampon));
     std::fclose(pTampon);
+    std::error_code erreur;
+    std::filesystem::remove(sChemin, erreur);
     std::fputs(sVersUTF8(sTexte).c_str(), stdout);
     return 0;
 }
