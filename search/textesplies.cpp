@@ -27,21 +27,6 @@ cLecturePliee::cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu)
     }
 }
 
-size_t cLecturePliee::uLongueur(const char *pszSource) const {
-    const size_t n = std::strlen(pszSource);
-    if (!bSansPonctuation) return n;
-    // The punctuation is counted, in two sums side by side so that the loop
-    // does not wait on one.
-    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
-    size_t uPairs = 0, uImpairs = 0, i = 0;
-    for (; i + 2 <= n; i += 2) {
-        uPairs += aucTable[s[i]] == 0;
-        uImpairs += aucTable[s[i + 1]] == 0;
-    }
-    if (i < n) uPairs += aucTable[s[i]] == 0;
-    return n - uPairs - uImpairs;
-}
-
 size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t uMax) const {
     const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
     unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
@@ -66,7 +51,8 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
     return k;
 }
 
-cTextesPlies::cTextesPlies() : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{} {}
+cTextesPlies::cTextesPlies()
+    : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{}, auTaillesBlocs{} {}
 
 cTextesPlies::~cTextesPlies() { Oublie(); }
 
@@ -79,6 +65,7 @@ void cTextesPlies::Oublie() {
         for (int m = 0; m < 4; m++) {
             std::free(apszBlocs[m][p]);
             apszBlocs[m][p] = nullptr;
+            auTaillesBlocs[m][p] = 0;
         }
     }
     pListe = nullptr;
@@ -121,39 +108,42 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     const int p = bSansPonctuation ? 1 : 0;
     const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
     if (apszBlocs[m][p]) return apszBlocs[m][p];
+    // The texts as displayed bound the texts read: the block takes that size
+    // (a few percent more than needed without punctuation) and is filled in
+    // one pass, which also finds where each verse starts.
+    uint64_t liBorne = 1;
+    for (int32_t i = 0; i < iNombre; i++) liBorne += std::strlen(pszTexteVerset(apVersets[i])) + 1;
+    if (liBorne >= UINT32_MAX) return nullptr;
+    uint32_t *puPositions = apuDebuts[p];
+    const int bPositionsConnues = puPositions != nullptr;
+    if (!bPositionsConnues)
+        puPositions =
+            static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
+    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(liBorne)));
+    int bEchec = !puPositions || !pszBlocConstruit;
     const cLecturePliee lecture(m, p);
-    if (!apuDebuts[p] && iConstruitDebuts(lecture, p) != 0) return nullptr;
-    const uint32_t *puPositions = apuDebuts[p];
-    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(puPositions[iNombre]) + 1));
-    if (!pszBlocConstruit) return nullptr;
-    for (int32_t i = 0; i < iNombre; i++) {
-        const size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
-        if (lecture.uCopie(pszBlocConstruit + puPositions[i], pszTexteVerset(apVersets[i]), uLongueur) != uLongueur) {
-            std::free(pszBlocConstruit);  // a verse changed since the positions were found
-            return nullptr;
-        }
+    uint32_t uPosition = 0;
+    for (int32_t i = 0; i < iNombre && !bEchec; i++) {
+        if (bPositionsConnues)
+            bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
+        else
+            puPositions[i] = uPosition;
+        const size_t uReste = static_cast<size_t>(liBorne) - uPosition - 1;
+        const size_t uCopie = lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]), uReste);
+        uPosition += static_cast<uint32_t>(uCopie) + 1;
     }
-    pszBlocConstruit[puPositions[iNombre]] = '\0';
-    apszBlocs[m][p] = pszBlocConstruit;
-    return pszBlocConstruit;
-}
-
-int cTextesPlies::iConstruitDebuts(const cLecturePliee &lecture, int p) {
-    uint32_t *puPositions =
-        static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
-    if (!puPositions) return 1;
-    uint64_t liPosition = 0;
-    for (int32_t i = 0; i < iNombre; i++) {
-        puPositions[i] = static_cast<uint32_t>(liPosition);
-        liPosition += lecture.uLongueur(pszTexteVerset(apVersets[i])) + 1;
-        if (liPosition >= UINT32_MAX) {
-            std::free(puPositions);
-            return 1;
-        }
+    if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
+    if (bEchec) {
+        if (!bPositionsConnues) std::free(puPositions);
+        std::free(pszBlocConstruit);
+        return nullptr;
     }
-    puPositions[iNombre] = static_cast<uint32_t>(liPosition);
+    puPositions[iNombre] = uPosition;
+    pszBlocConstruit[uPosition] = '\0';
     apuDebuts[p] = puPositions;
-    return 0;
+    apszBlocs[m][p] = pszBlocConstruit;
+    auTaillesBlocs[m][p] = static_cast<uint32_t>(liBorne);
+    return pszBlocConstruit;
 }
 
 size_t cTextesPlies::uMemoire() const {
@@ -162,7 +152,7 @@ size_t cTextesPlies::uMemoire() const {
         if (!apuDebuts[p]) continue;
         uTotal += sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1);
         for (int m = 0; m < 4; m++)
-            if (apszBlocs[m][p]) uTotal += apuDebuts[p][iNombre] + 1;
+            uTotal += auTaillesBlocs[m][p];
     }
     return uTotal;
 }

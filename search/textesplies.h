@@ -16,8 +16,6 @@ class cReference;
 class cLecturePliee {
 public:
     cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu);
-    // Length of the text as read.
-    size_t uLongueur(const char *pszSource) const;
     // Writes the text so read, at most uMax bytes of it, and a NUL; returns
     // the length written.
     size_t uCopie(char *pszDestination, const char *pszSource, size_t uMax) const;
@@ -55,13 +53,11 @@ public:
 
 private:
     void Oublie();
-    // Where each verse's text, as the reading gives it, starts in the blocks
-    // of punctuation choice p. 0 done; 1 when memory runs out.
-    int iConstruitDebuts(const cLecturePliee &lecture, int p);
 
     cReference **apVersets;
     uint32_t *apuDebuts[2];
     char *apszBlocs[4][2];
+    uint32_t auTaillesBlocs[4][2];  // bytes allocated for each block
 
     cTextesPlies(const cTextesPlies &) = delete;
     cTextesPlies &operator=(const cTextesPlies &) = delete;
