@@ -48,8 +48,8 @@ attends() {
 }
 
 # The four Bibles of the program (French, KJV, WEB, Reina-Valera), built once
-# per build tree and copied into folder $1.
-copie_bibles() {
+# per build tree; prints their folder.
+bibles_construites() {
     local cache=$racine/build/bibles-e2e
     (
         flock 8
@@ -59,7 +59,33 @@ copie_bibles() {
             touch "$cache/.fait"
         fi
     ) 8>"$racine/build/bibles-e2e.verrou" || echec "les Bibles n'ont pas pu être construites : $(cat "$travail/bibles.log")"
+    echo "$cache"
+}
+
+# Copies the four Bibles into folder $1.
+copie_bibles() {
+    local cache
+    cache=$(bibles_construites) || exit 1
     cp "$cache"/*.kvx "$1/"
+}
+
+# The installer (scripts/paquet) of the program under test with the four Bibles,
+# built again only when the program or what the package holds changed; prints
+# its path.
+installateur_construit() {
+    local bibles sortie=$racine/build/paquet-e2e
+    bibles=$(bibles_construites) || exit 1
+    (
+        flock 8
+        local paquet
+        paquet=$(compgen -G "$sortie/*-installation.exe" | head -n 1)
+        if [[ -z $paquet || -n $(find "$programme" "$racine/scripts/paquet" "$racine/resources/installation" \
+            "$racine/resources/langues" "$racine/resources/aide" -newer "$paquet" 2>/dev/null) ]]; then
+            "$racine/scripts/paquet" --programme "$programme" --bibles "$bibles" --sortie "$sortie" \
+                >"$travail/paquet.log" 2>&1 || exit 1
+        fi
+    ) 8>"$racine/build/paquet-e2e.verrou" || echec "le paquet n'a pas pu être construit : $(cat "$travail/paquet.log")"
+    compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
 # Runs a Windows command in the tests' Wine prefix (reg, for instance).
@@ -67,12 +93,15 @@ wine_commande() {
     env -u DISPLAY "$racine/scripts/wine-run" "$@" >/dev/null 2>&1
 }
 
-# Starts the program in folder $1 (its working directory) and sets DISPLAY to
-# the private virtual display it runs on.
+# Starts the program in folder $1 (its working directory), or the Windows
+# command given after it, and sets DISPLAY to the private virtual display it
+# runs on.
 lance() {
     local dossier=$1
+    shift
+    (($#)) || set -- "$programme"
     rm -f "$travail/ecran"
-    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$programme") \
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$@") \
         >"$travail/sortie" 2>&1 &
     pid=$!
     # wine-run may first wait for another run to finish with the Wine prefix.
@@ -128,6 +157,38 @@ capture() {
 pixels_de_couleur() {
     convert "$1" -crop "$3" +repage -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
         -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The Bibles menu, opened with the keyboard, item $1 highlighted (a check mark
+# is drawn white on the highlight): the number of items and the row of the
+# check mark, read from the screen.
+SURLIGNE="48,150,250"
+lignes_bibles=
+coche_bibles=
+lit_menu_bibles() {
+    capture "$travail/avant.png"
+    touches alt Right Down
+    (($1 > 0)) && touches $(printf 'Down %.0s' $(seq "$1"))
+    sleep 1
+    capture "$travail/apres.png"
+    # The popup and the highlighted menu bar entry: what changed on screen.
+    local zone
+    zone=$(convert "$travail/apres.png" "$travail/avant.png" -compose difference -composite -threshold 0 \
+        -format '%@' info:)
+    [[ $zone =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || echec "aucun menu ouvert ($zone)"
+    local l=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    # Below the menu bar (18 pixels): the highlighted first item gives the
+    # items' top and height; the check mark is the dark glyph at their left.
+    local bande coche
+    bande=$(convert "$travail/apres.png" -crop "${l}x$((h - 18))+$x+$((y + 18))" +repage \
+        -fill black +opaque "rgb($SURLIGNE)" -fill white -opaque "rgb($SURLIGNE)" -format '%@' info:)
+    [[ $bande =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucun élément surligné ($bande)"
+    local hauteur=${BASH_REMATCH[1]} haut=$((y + 18 + BASH_REMATCH[2] - $1 * BASH_REMATCH[1]))
+    lignes_bibles=$(((y + h - haut) / hauteur))
+    coche=$(convert "$travail/apres.png" -crop "16x$((y + h - haut))+$x+$haut" +repage -threshold 30% -negate \
+        -format '%@' info:)
+    [[ $coche =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucune coche dans le menu ($coche)"
+    coche_bibles=$(((BASH_REMATCH[2] + BASH_REMATCH[1] / 2) / hauteur))
 }
 
 # The INI file's text (Windows-1252) in UTF-8.

@@ -32,37 +32,6 @@ touches Escape
 attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "Échap n'a pas fermé le dialogue de recherche"
 fenetre=$principale
 
-# The Bibles menu, opened with the keyboard, item $1 highlighted (a check mark
-# is drawn white on the highlight): the number of items and the row of the
-# check mark, read from the screen.
-SURLIGNE="48,150,250"
-lignes_bibles=
-coche_bibles=
-lit_menu_bibles() {
-    capture "$travail/avant.png"
-    touches alt Right Down
-    (($1 > 0)) && touches $(printf 'Down %.0s' $(seq "$1"))
-    sleep 1
-    capture "$travail/apres.png"
-    # The popup and the highlighted menu bar entry: what changed on screen.
-    local zone
-    zone=$(convert "$travail/apres.png" "$travail/avant.png" -compose difference -composite -threshold 0 \
-        -format '%@' info:)
-    [[ $zone =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || echec "aucun menu ouvert ($zone)"
-    local l=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    # Below the menu bar (18 pixels): the highlighted first item gives the
-    # items' top and height; the check mark is the dark glyph at their left.
-    local bande coche
-    bande=$(convert "$travail/apres.png" -crop "${l}x$((h - 18))+$x+$((y + 18))" +repage \
-        -fill black +opaque "rgb($SURLIGNE)" -fill white -opaque "rgb($SURLIGNE)" -format '%@' info:)
-    [[ $bande =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucun élément surligné ($bande)"
-    local hauteur=${BASH_REMATCH[1]} haut=$((y + 18 + BASH_REMATCH[2] - $1 * BASH_REMATCH[1]))
-    lignes_bibles=$(((y + h - haut) / hauteur))
-    coche=$(convert "$travail/apres.png" -crop "16x$((y + h - haut))+$x+$haut" +repage -threshold 30% -negate \
-        -format '%@' info:)
-    [[ $coche =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucune coche dans le menu ($coche)"
-    coche_bibles=$(((BASH_REMATCH[2] + BASH_REMATCH[1] / 2) / hauteur))
-}
 lit_menu_bibles 0
 ((lignes_bibles == 4)) || echec "$lignes_bibles Bibles dans le menu, attendu 4"
 # In language order: English (KJV), English (WEB), Español, Français.
