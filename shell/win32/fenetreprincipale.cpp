@@ -243,7 +243,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
 
 void cFenetrePrincipale::Commande(uint32_t uCommande) {
     if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
         return;
     }
@@ -262,7 +262,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_COPIER_AFFICHES:
     case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
     case CMD_AFFICHER_COCHES: {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;
         MontreNouveauResultat();
         break;
@@ -306,7 +306,7 @@ void cFenetrePrincipale::ActionDemarrage() {
 void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
     sPositionsDefilement positions = PositionsDefilement();
     {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.pDeplace(deplacement, positions)) return;
     }
     ReinitialiseBarres(hFenetre, pResultatsCourants());
