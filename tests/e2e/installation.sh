@@ -27,7 +27,7 @@ wine_commande reg add "$cle_preferences" /f || echec "clé des préférences non
 rm -rf "$dossier"
 wine_commande "$installateur" /S || echec "l'installation silencieuse a échoué"
 for fichier in Tessaradon-Dididororuv.exe Tessaradon-Dididororuv.kvx KJV.kvx WEB.kvx RV1909.kvx \
-    Tessaradon-Dididororuv-Aide.htm English.kvx.lng LISEZMOI.txt Desinstaller.exe; do
+    Tessaradon-Dididororuv-Aide.htm Tessaradon-Dididororuv-Aide.css English.kvx.lng LISEZMOI.txt Desinstaller.exe; do
     [[ -f $dossier/$fichier ]] || echec "$fichier absent du dossier installé"
 done
 wine_commande reg query "$cle_programmes" /v UninstallString || echec "pas d'entrée dans « Ajout/Suppression de programmes »"
