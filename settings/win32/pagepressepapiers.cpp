@@ -109,6 +109,10 @@ bool cPagePressePapiers::bPeint() {
     PAINTSTRUCT peinture;
     HDC hContexte = BeginPaint(hPage, &peinture);
     if (!hContexte) return false;
+    // A sunken frame around the preview sets it apart from a white page.
+    RECT cadre = rectApercu;
+    InflateRect(&cadre, 1, 1);
+    DrawEdge(hContexte, &cadre, BDR_SUNKENOUTER, BF_RECT);
     FillRect(hContexte, &rectApercu, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     HGDIOBJ hPolice = reinterpret_cast<HGDIOBJ>(SendMessageA(hPage, WM_GETFONT, 0, 0));
     HGDIOBJ hAncienne = hPolice ? SelectObject(hContexte, hPolice) : nullptr;
