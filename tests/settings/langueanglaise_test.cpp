@@ -3,7 +3,8 @@
 // the program would silently fall back to French), its escapes translated.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cctype>
+#include <fstream>
 #include <string>
 
 #include "settings/formatlibelle.h"
@@ -27,6 +28,17 @@ TEST_F(LangueAnglaise, NomVersionEtTextes) {
     EXPECT_STREQ("This Bible needs a more recent version of Dididororuv.\nThe latest version is available on the site ",
                  langue.LibelleDefaut(5208, ""));
     EXPECT_STREQ("Cancel", langue.LibelleDefaut(2, ""));
+}
+
+// Every label line of the file is read: none is dropped by the line parser
+// (a stray quote, a bad escape), so the test of the numbers in use is enough.
+TEST_F(LangueAnglaise, ChaqueLigneLue) {
+    std::ifstream fichier(KVX_DOSSIER_LANGUES "/English.kvx.lng");
+    int32_t iLignes = 0;
+    for (std::string sLigne; std::getline(fichier, sLigne);)
+        if (!sLigne.empty() && std::isdigit(static_cast<unsigned char>(sLigne[0]))) iLignes++;
+    EXPECT_GT(iLignes, 150);
+    EXPECT_EQ(iLignes, IHMLangue().iNombre());
 }
 
 TEST_F(LangueAnglaise, FormatsAcceptes) {
