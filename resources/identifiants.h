@@ -131,6 +131,8 @@
 // Page 372 "Affichage"
 #define CHK_OCCURRENCES 421
 #define CHK_SURBRILLANCES 422
+#define TXT_LANGUE 423
+#define CMB_LANGUE 424
 // Page 373 "Enregistrement"
 #define GRP_ENREGISTREMENT 441
 #define RAD_REGISTRE 442

@@ -26,6 +26,7 @@ struct sEchangeOptions {
     int32_t bGuillemets;
     int32_t bParentheses;
     int32_t bRegistreChoisi;
+    char szFichierLangue[261];  // the language file chosen, as stored under "Langue - Courante"
 };
 
 // Fills the record from the option lists and the store in use (bRegistre).

@@ -1,5 +1,8 @@
 #include "settings/win32/dialogueoptions.h"
 
+#include <cstdio>
+
+#include "foundation/listedechaines.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
@@ -46,6 +49,10 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
     if (!moteur.pOptionsMG || !modele.pOptions || !modele.pHistorique) return 2;
     sEchangeOptions echange = {};
     RemplitEchangeOptions(echange, *moteur.pOptionsMG, *modele.pOptions, moteur.Magasin.bRegistre);
+    cIHMLangue &langue = IHMLangue();
+    std::snprintf(echange.szFichierLangue, sizeof echange.szFichierLangue, "%s",
+                  langue.pFichierCourant && langue.pFichierCourant->pszTexte() ? langue.pFichierCourant->pszTexte()
+                                                                               : KVX_FICHIER_LANGUE_DEFAUT);
 
     cPageDemarrage demarrage(echange);
     cPageAffichage affichage(echange);
@@ -72,6 +79,11 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
     if (iResultat != 1) return 2;
 
     RecopieEchangeOptions(echange, *moteur.pOptionsMG, *modele.pOptions);
+    // Another language: its file replaces the current one at once (stored as
+    // "Langue - Courante" at exit); the caller relabels the menu.
+    if (!langue.pFichierCourant || !langue.pFichierCourant->pszTexte() ||
+        iCompareSansCasse(langue.pFichierCourant->pszTexte(), echange.szFichierLangue) != 0)
+        langue.ChargeFichier(echange.szFichierLangue);
     moteur.ChangeMagasin(echange.bRegistreChoisi);
     if (modele.bRafraichitApresOptions() && hProprietaire) InvalidateRect(hProprietaire, nullptr, FALSE);
     return 1;

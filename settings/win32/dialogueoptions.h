@@ -8,7 +8,8 @@ class cModele;
 
 // Opens the sheet owned by hProprietaire on the page left last time. After OK
 // (result 1) the preferences are written back, the store is switched when
-// another one was chosen, and hProprietaire is invalidated when the result
+// another one was chosen, the language chosen replaces the current one, and
+// hProprietaire is invalidated when the result
 // shown must be repainted with the new options. Cancel (result 2) changes
 // nothing, except an erase of the registry preferences, done at once.
 int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele);

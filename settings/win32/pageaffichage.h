@@ -1,5 +1,9 @@
-// Page "Affichage" (dialog 372): keyword highlights and occurrence counts.
+// Page "Affichage" (dialog 372): keyword highlights, occurrence counts and the
+// language of the program, chosen among the language files of its folder.
 #pragma once
+#include <vector>
+
+#include "settings/languesdisponibles.h"
 #include "settings/win32/pageoptions.h"
 
 class cPageAffichage : public cPageOptions {
@@ -9,4 +13,7 @@ public:
 protected:
     void Initialise() override;
     void Applique() override;
+
+private:
+    std::vector<sLangueDisponible> langues;
 };

@@ -13,6 +13,7 @@
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
+#include "settings/ihmlangue.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/dialogueoptions.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
@@ -119,6 +120,23 @@ void cFenetrePrincipale::InstalleMenu(HINSTANCE hInstance) {
     hMenu = hConstruitMenuPrincipal(hInstance, modele.pBibles, modele.iBible,
                                     moteur.pfnSetLayeredWindowAttributes != nullptr);
     SetMenu(hFenetre, hMenu);
+}
+
+std::string cFenetrePrincipale::sFichierLangue() {
+    cChaine *pFichier = IHMLangue().pFichierCourant;
+    return pFichier && pFichier->pszTexte() ? pFichier->pszTexte() : "";
+}
+
+void cFenetrePrincipale::ReconstruitMenu() {
+    HMENU hAncien = hMenu;
+    InstalleMenu(GetModuleHandleA(nullptr));
+    if (hAncien) DestroyMenu(hAncien);
+    if (pPremierPlan) pPremierPlan->Applique();
+    if (pTransparence) pTransparence->Applique();
+    if (hMenu && pResultatsCourants()) {
+        ActiveCommande(hMenu, CMD_ENREGISTRER, true);
+        ActiveCommande(hMenu, CMD_IMPRIMER, true);
+    }
 }
 
 void cFenetrePrincipale::AppliqueParametresFenetre() {
@@ -276,7 +294,11 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
     case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
-    case CMD_OPTIONS: OuvreOptions(hFenetre, moteur, modele); break;
+    case CMD_OPTIONS: {
+        const std::string sLangue = sFichierLangue();
+        if (OuvreOptions(hFenetre, moteur, modele) == 1 && sFichierLangue() != sLangue) ReconstruitMenu();
+        break;
+    }
     case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
     case CMD_OPAQUE: ChoisitTransparence(0); break;
     case CMD_RECHERCHER:

@@ -7,6 +7,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 #include "display/defilement.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
@@ -56,6 +58,11 @@ private:
     void DessineClient(HDC hDC);
     void Molette(int32_t iValeur);
     void EntreeMenu();
+    // The current language file's name, empty when none.
+    static std::string sFichierLangue();
+    // The menu built again in the current language, with its check marks and
+    // enabled commands as they were.
+    void ReconstruitMenu();
     void Deplace(eDeplacement deplacement);
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);

@@ -18,6 +18,7 @@
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "search/tables.h"
+#include "settings/ihmlangue.h"
 #include "settings/optionsmodele.h"
 #include "settings/parametrelongint.h"
 #include "settings/win32/ajustetextecontrole.h"
@@ -430,6 +431,45 @@ TEST(AjusteTexteControle, CoupeSansPointsDeSuspension) {
         }
         DestroyWindow(hGroupe);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string sElementListe(HWND hListe, int i) {
+    char szTexte[64] = "";
+    if (SendMessageA(hListe, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof szTexte))
+        SendMessageA(hListe, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szTexte));
+    return szTexte;
+}
+
+// Page "Affichage" offers the language files of the folder by their names,
+// French first and chosen; the one chosen at OK becomes the language at once,
+// Cancel keeps the current one.
+TEST_F(DialogueOptions, ChoixDeLaLangue) {
+    dossier.Ecrit("Anglais.lng", "[Tessaradon Dididororuv]\r\nNOM=English\r\n1201=&Save...\r\n");
+    EXPECT_EQ(1, iPilote([](HWND hFeuille) {
+                  HWND hListe = GetDlgItem(hMontrePage(hFeuille, 1), CMB_LANGUE);
+                  ASSERT_EQ(2, SendMessageA(hListe, CB_GETCOUNT, 0, 0));
+                  EXPECT_EQ("Fran\xE7" "ais", sElementListe(hListe, 0));
+                  EXPECT_EQ("English", sElementListe(hListe, 1));
+                  EXPECT_EQ(0, SendMessageA(hListe, CB_GETCURSEL, 0, 0));
+                  SendMessageA(hListe, CB_SETCURSEL, 1, 0);
+                  PropSheet_PressButton(hFeuille, PSBTN_OK);
+              }));
+    ASSERT_NE(nullptr, IHMLangue().pFichierCourant);
+    EXPECT_STREQ("Anglais.lng", IHMLangue().pFichierCourant->pszTexte());
+    EXPECT_STREQ("&Save...", IHMLangue().Libelle(CMD_ENREGISTRER));
+
+    EXPECT_EQ(2, iPilote([](HWND hFeuille) {
+                  HWND hListe = GetDlgItem(hMontrePage(hFeuille, 1), CMB_LANGUE);
+                  EXPECT_EQ(1, SendMessageA(hListe, CB_GETCURSEL, 0, 0));
+                  SendMessageA(hListe, CB_SETCURSEL, 0, 0);
+                  PropSheet_PressButton(hFeuille, PSBTN_CANCEL);
+              }));
+    EXPECT_STREQ("Anglais.lng", IHMLangue().pFichierCourant->pszTexte());
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
 }
 
 }  // namespace
