@@ -93,6 +93,20 @@ wine_commande() {
     env -u DISPLAY "$racine/scripts/wine-run" "$@" >/dev/null 2>&1
 }
 
+# Runs a Windows program inside the running program's Wine session: its
+# prefix and display, without wine-run's lock (which the program's run holds).
+wine_dans_la_session() {
+    local wine=/usr/lib/wine/wine64
+    [[ -x $wine ]] || wine=$(command -v wine64 || command -v wine)
+    WINEPREFIX=${KVX_PREFIXE_WINE:-$racine/build/wineprefix} WINEARCH=win64 WINEDEBUG=-all \
+        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "$wine" "$@"
+}
+
+# Whether the main window answers WM_NULL within 5 s (probe $1, repond.exe).
+repond() {
+    wine_dans_la_session "$1" "Dididororuv Tessaradon v" 5000 >/dev/null 2>&1
+}
+
 # Starts the program in folder $1 (its working directory), or the Windows
 # command given after it, and sets DISPLAY to the private virtual display it
 # runs on.
