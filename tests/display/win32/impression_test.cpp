@@ -138,6 +138,7 @@ TEST_F(ImpressionWin32, AnnulerNImprimeRienPuisOKImprimeLeResultatSurLaFilePDF) 
     ASSERT_FALSE(sPDF.empty()) << "aucun PDF n'est arrivé dans " << sortie.string() << " en une minute";
     EXPECT_EQ(sPDF.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(iPagesPDF(sPDF), 1);
+    EXPECT_NE(sPDF.find("Impression Dididororuv Tessaradon"), std::string::npos) << "nom du document (libellé 5033)";
     EXPECT_EQ(FichiersPDF(sortie).size(), aAvant.size() + 1);
 
     // Printed again with the settings kept from the first print.
