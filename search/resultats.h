@@ -21,7 +21,11 @@ public:
     ~cResultats() override;
 
     int32_t iType() override { return TYPE_RESULTATS; }
-    int bTraiteCommande(uint32_t, int32_t, int32_t, sRectangle *) override { return 0; }
+    // The header first; then checking or unchecking every verse (the repaint
+    // rectangle narrowed to the check-box column), 1004 and 1005 for the verse
+    // under the last context menu, and any other command for the verse on the
+    // line at y (content coordinates). The current verse is forgotten afterwards.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     // Appends a verse: 1 for a null object or one that is not a verse, else the
     // list's append result.
