@@ -8,6 +8,7 @@
 #include "display/dessinresultat.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/impression.h"
 #include "search/resultats.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
@@ -237,6 +238,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
     case CMD_DECOCHER_BIBLE:

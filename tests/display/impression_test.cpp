@@ -17,7 +17,7 @@
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
 #include "search/tables.h"
-#include "support/contexteenregistre.h"
+#include "support/contexteenregistreur.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST_F(PlanImpression, UnVersetDeTroisLignesAvecDeuxLignesRestantesSePartage2Plu
     EXPECT_EQ(LignesParPage(10), (std::vector<int32_t>{10, 2}));
 
     // The second page goes on with the verse's third line, without its reference.
-    cContexteEnregistre enregistre;
+    cContexteEnregistreur enregistre;
     cNomsEssai noms;
     plan.Rembobine();
     EXPECT_EQ(bImprimePageSuivante(plan, *pResultats, &noms, enregistre, 1, 1), 0);
@@ -210,7 +210,7 @@ TEST_F(PlanImpression, UnPassageCommenceALaPremiereLigneSansEnTete) {
     ASSERT_EQ(iPlanifie(60), 0);
     EXPECT_EQ(sParcours(), "0:0+2 1:0+1");
 
-    cContexteEnregistre enregistre;
+    cContexteEnregistreur enregistre;
     cNomsEssai noms;
     plan.Rembobine();
     EXPECT_EQ(bImprimePageSuivante(plan, *pResultats, &noms, enregistre, 1, 1), 1);
@@ -268,7 +268,7 @@ TEST_F(PlanImpression, CasLimites) {
 TEST_F(PlanImpression, LaPageDessineLeMotifEnCouleursPuisLesVersetsMisALEchelle) {
     Construit({2}, true);
     ASSERT_EQ(iPlanifie(60), 0);
-    cContexteEnregistre enregistre;
+    cContexteEnregistreur enregistre;
     cNomsEssai noms;
     EXPECT_EQ(bImprimePageSuivante(plan, *pResultats, &noms, enregistre, 2.0, 3.0), 1);
     const sCouleurs vert = CouleursSurbrillance(16), jaune = CouleursSurbrillance(8);
