@@ -10,7 +10,7 @@ set -uo pipefail
 
 programme=$(realpath "$1")
 version=$2
-source "$(dirname "${BASH_SOURCE[0]}")/commun.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 titre="Dididororuv Tessaradon v$version — www.tessaradon.fr"
 
 dossier=$travail/programme
