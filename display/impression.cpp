@@ -24,11 +24,16 @@ int cImpression::iPlanifie(cResultats &resultats, cContexteDessin &contexte, int
         pOuverte = pNouvelle;
         return true;
     };
+    // A plan left half made would walk into pages never closed.
+    auto Echec = [&]() {
+        Vide();
+        return 2;
+    };
     // Where the piece of verse placed last lies: the open page closes on it.
     int32_t iDernier = PAGE_ENTETE, iPremiereLigneDernier = 0, iLignesDernier = LIGNES_ENTETE_IMPRESSION;
 
     if (resultats.pMotif) {
-        if (!Ouvre(PAGE_ENTETE, 0, LIGNES_ENTETE_IMPRESSION)) return 2;
+        if (!Ouvre(PAGE_ENTETE, 0, LIGNES_ENTETE_IMPRESSION)) return Echec();
         iLignes = LIGNES_ENTETE_IMPRESSION;
         if (iLignes >= iLignesParPage) {
             pOuverte->Ferme(PAGE_ENTETE, 0, LIGNES_ENTETE_IMPRESSION);
@@ -40,12 +45,12 @@ int cImpression::iPlanifie(cResultats &resultats, cContexteDessin &contexte, int
         cReference *pVerset = resultats.pVerset(i);
         if (!pVerset) continue;
         const int32_t iLignesVerset = iCoupeEnLignes(*pVerset, contexte, iLargeurTexte);
-        if (iLignesVerset < 0) return 2;
+        if (iLignesVerset < 0) return Echec();
         // The verse goes in pieces, each filling at most what is left of a page.
         for (int32_t iPremiere = 0; iPremiere < iLignesVerset;) {
             int32_t iMorceau = iLignesVerset - iPremiere;
             if (iMorceau > iLignesParPage - iLignes) iMorceau = iLignesParPage - iLignes;
-            if (!pOuverte && !Ouvre(i, iPremiere, iMorceau)) return 2;
+            if (!pOuverte && !Ouvre(i, iPremiere, iMorceau)) return Echec();
             iDernier = i;
             iPremiereLigneDernier = iPremiere;
             iLignesDernier = iMorceau;

@@ -33,7 +33,8 @@ public:
     // iLargeurTexte with the context (its print lines kept in the verse), then
     // laid into pages of iLignesParPage lines, after the header block when the
     // result comes from a search. No page is ever overfilled. 0 done; 1 the page
-    // is too short for one line (for the header block); 2 allocation failed.
+    // is too short for one line (for the header block); 2 allocation failed, the
+    // plan then left empty.
     int iPlanifie(cResultats &resultats, cContexteDessin &contexte, int32_t iLargeurTexte, int32_t iLignesParPage);
 
     // Back to the first element of the first page.
