@@ -65,6 +65,11 @@ public:
     // current, laid out. bEffaceSurbrillances shows it without highlight. Null
     // for a null result.
     cAction *pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences);
+    // Shows the passage iLivre, iChapitre, iVerset of the current Bible as a new
+    // result, unchecking its verses when "Décocher avant une consultation" is
+    // on; the next search is then offered within it. Null when nothing could
+    // be shown (no Bible, no memory).
+    cAction *pAffichePassage();
     // A move in the navigation history. positions: the window's on entry, the
     // target's after a move. Null and nothing changed when it is not possible.
     cAction *pDeplace(eDeplacement deplacement, sPositionsDefilement &positions);
@@ -109,6 +114,9 @@ public:
 
 private:
     void LitReglages();
+    // pAffiche for a result made from the verses of Bible iBibleResultat.
+    cAction *pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,
+                        int bAfficheOccurrences);
     // Lays a result out with the view's context (or a fixed-width one).
     void MetEnPage(cResultats *pResultats, int bAfficheOccurrences);
     sPositionsDefilement PositionsVue();
