@@ -18,7 +18,8 @@ cMoteurGraphique::cMoteurGraphique(cRegistre *pRegistre, void *pfnTransparence)
       pModele(nullptr),
       pModeleAffiche(nullptr),
       pVue(nullptr),
-      pMagasinPrecedent(nullptr) {
+      pMagasinPrecedent(nullptr),
+      pAttentePrecedente(pInstalleAttente(this)) {
     Magasin.ChoisitMagasin();
     pMagasinPrecedent = pInstalleMagasinPreferences(&Magasin);
     // On a first run nothing is stored yet: reading would only create the
@@ -32,6 +33,7 @@ cMoteurGraphique::~cMoteurGraphique() {
     pOptionsMG = nullptr;
     IHMLangue().SauveLangue();
     pInstalleMagasinPreferences(pMagasinPrecedent);
+    pInstalleAttente(pAttentePrecedente);
 }
 
 void cMoteurGraphique::SauveTout() {
@@ -65,7 +67,7 @@ int cMoteurGraphique::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, 
     const int32_t dx = PIXELS_COLONNE * positions.iH, dy = PIXELS_LIGNE * positions.iV;
     int bTraite;
     {
-        cSectionAttente attente(*this);
+        cSectionAttente attente;
         bTraite = pModeleAffiche->bTraiteCommande(uCommande, x + dx, y + dy, &rectangle);
     }
     if (!bTraite) return 0;

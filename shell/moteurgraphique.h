@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/attente.h"
 #include "foundation/objet.h"
 #include "settings/magasinreglages.h"
 #include "settings/optionsmg.h"
@@ -15,7 +16,7 @@
 class cModele;
 class cVueResultats;
 
-class cMoteurGraphique : public cObjet {
+class cMoteurGraphique : public cObjet, public cAttente {
 public:
     // pRegistre: the registry mode's store (not owned, outlives the object).
     // pfnTransparence: SetLayeredWindowAttributes, or null where the system
@@ -53,10 +54,11 @@ public:
     // everything there at once. Nothing happens when that store is in use.
     void ChangeMagasin(int32_t bNouveauRegistre);
 
-    // Busy sections: the wait cursor shows from the first entry until the last
-    // exit. The count starts at 1: the program is busy until its start-up is over.
-    void EntreAttente();
-    void SortAttente();
+    // Busy sections (it is the one installed for cSectionAttente while it
+    // lives): the wait cursor shows from the first entry until the last exit.
+    // The count starts at 1: the program is busy until its start-up is over.
+    void EntreAttente() override;
+    void SortAttente() override;
 
     cMagasinReglages Magasin;
     cOptionsMG *pOptionsMG;
@@ -72,16 +74,5 @@ private:
     cModele *pModeleAffiche;
     cVueResultats *pVue;
     cMagasinPreferences *pMagasinPrecedent;
-};
-
-// A busy section for the length of a block.
-class cSectionAttente {
-public:
-    explicit cSectionAttente(cMoteurGraphique &moteurVoulu) : moteur(moteurVoulu) { moteur.EntreAttente(); }
-    ~cSectionAttente() { moteur.SortAttente(); }
-
-private:
-    cMoteurGraphique &moteur;
-    cSectionAttente(const cSectionAttente &) = delete;
-    cSectionAttente &operator=(const cSectionAttente &) = delete;
+    cAttente *pAttentePrecedente;
 };

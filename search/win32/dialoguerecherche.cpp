@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/attente.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
@@ -177,8 +178,6 @@ void cDialogueRecherche::Valide() {
 int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee) {
     cDialogueRecherche dialogue(modele, bAvancee);
     if (dialogue.iAffiche(hProprietaire) != IDOK) return 2;
-    HCURSOR hAvant = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
-    const int iResultat = modele.Lance();
-    SetCursor(hAvant);
-    return iResultat == LANCE_FAIT ? 1 : 2;
+    cSectionAttente attente;
+    return modele.Lance() == LANCE_FAIT ? 1 : 2;
 }

@@ -47,12 +47,20 @@ bool bEnregistreClasse(HINSTANCE hInstance, const char *pszClasse, WNDPROC pfnPr
     return RegisterClassExA(&classe) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// The font the results are shown in: a TrueType font whose measured widths
+// match what it draws (the dialog font's do not under every system), so that
+// highlighted runs join without gaps.
+HFONT hCreePoliceResultats() {
+    return CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+}
+
 // A drawing context on a device context with the font the results are shown
 // in, so that laying out and painting measure alike.
 class cContexteEcran : public cContexteGDI {
 public:
-    explicit cContexteEcran(HDC hDCVoulu)
-        : cContexteGDI(hDCVoulu), hPoliceAvant(SelectObject(hDCVoulu, GetStockObject(DEFAULT_GUI_FONT))) {}
+    cContexteEcran(HDC hDCVoulu, HFONT hPolice)
+        : cContexteGDI(hDCVoulu), hPoliceAvant(SelectObject(hDCVoulu, hPolice ? hPolice : GetStockObject(DEFAULT_GUI_FONT))) {}
     ~cContexteEcran() override { SelectObject(hDC, hPoliceAvant); }
 
 private:
@@ -62,7 +70,8 @@ private:
 // The content of a window being asked for its device context.
 class cContexteFenetre : public cContexteEcran {
 public:
-    explicit cContexteFenetre(HWND hFenetreVoulue) : cContexteEcran(GetDC(hFenetreVoulue)), hFenetre(hFenetreVoulue) {}
+    cContexteFenetre(HWND hFenetreVoulue, HFONT hPolice)
+        : cContexteEcran(GetDC(hFenetreVoulue), hPolice), hFenetre(hFenetreVoulue) {}
     ~cContexteFenetre() override {}
     HWND hFenetre;
 };
@@ -71,12 +80,13 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     modele.FixeVue(nullptr);
     moteur.AttacheAffichage(nullptr, nullptr);
     if (hFenetre && IsWindow(hFenetre)) DestroyWindow(hFenetre);
+    if (hPolice) DeleteObject(hPolice);
 }
 
 bool cFenetrePrincipale::bCree(HINSTANCE hInstance, const char *pszTitre) {
@@ -136,7 +146,7 @@ sPositionsDefilement cFenetrePrincipale::PositionsDefilement() {
 }
 
 cContexteDessin *cFenetrePrincipale::pPrendContexte() {
-    auto *pContexte = new (std::nothrow) cContexteFenetre(hFenetre);
+    auto *pContexte = new (std::nothrow) cContexteFenetre(hFenetre, hPolice);
     if (pContexte && !pContexte->hDC) {
         delete pContexte;
         return nullptr;
@@ -234,7 +244,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
 
 void cFenetrePrincipale::Commande(uint32_t uCommande) {
     if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
         return;
     }
@@ -254,7 +264,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_COPIER_AFFICHES:
     case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
     case CMD_AFFICHER_COCHES: {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;
         MontreNouveauResultat();
         break;
@@ -298,7 +308,7 @@ void cFenetrePrincipale::ActionDemarrage() {
 void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
     sPositionsDefilement positions = PositionsDefilement();
     {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.pDeplace(deplacement, positions)) return;
     }
     ReinitialiseBarres(hFenetre, pResultatsCourants());
@@ -377,7 +387,7 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
         HGDIOBJ hImageAvant = SelectObject(hMemoire, hImage);
         FillRect(hMemoire, &client, GetSysColorBrush(COLOR_WINDOW));
         if (cResultats *pResultats = pResultatsCourants()) {
-            cContexteEcran contexte(hMemoire);
+            cContexteEcran contexte(hMemoire, hPolice);
             DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
                             iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
                             client.bottom);

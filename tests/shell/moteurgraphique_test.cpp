@@ -184,8 +184,8 @@ TEST_F(MoteurGraphique, SectionsAttenteImbriquees) {
     moteur.SortAttente();  // never below 0
     EXPECT_EQ(0, moteur.iAttente);
     {
-        cSectionAttente externe(moteur);
-        cSectionAttente interne(moteur);
+        cSectionAttente externe;
+        cSectionAttente interne;
         EXPECT_EQ(2, moteur.iAttente);
     }
     EXPECT_EQ("NAN", moteur.sCurseurs);

@@ -264,6 +264,18 @@ TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
     EXPECT_GT(iPixels(JAUNE, 240, 60, 600, 80), 20);
     EXPECT_EQ(0, iPixels(VERT, 0, 60, 240, 80)) << "la référence est en noir sur blanc";
     EXPECT_GT(iPixels(VERT, 0, 0, 600, 20), 20) << "la ligne du motif";
+    // "… avec le mot.": the yellow run follows "le " without a gap wider than a space.
+    int xJaune = 600, xTexte = 0;
+    for (int x = 240; x < 600 && xJaune == 600; x++)
+        for (int y = 60; y < 80; y++)
+            if (Pixel(x, y) == JAUNE) {
+                xJaune = x;
+                break;
+            }
+    for (int x = 240; x < xJaune; x++)
+        for (int y = 60; y < 80; y++)
+            if (Pixel(x, y) != RGB(255, 255, 255) && Pixel(x, y) != VERT) xTexte = x;
+    EXPECT_LE(xJaune - xTexte, 7) << "texte jusqu'à " << xTexte << ", surbrillance dès " << xJaune;
     // The check box: its outline only, then its diagonals once checked.
     EXPECT_EQ(0, iPixels(NOIR, 5, 65, 11, 72));
     SendMessageA(hFenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 68));
