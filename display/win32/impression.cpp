@@ -24,12 +24,9 @@ const int PPP_ECRAN_DEFAUT = 96;
 
 int32_t iArrondi(double d) { return static_cast<int32_t>(std::lround(d)); }
 
-// A print line high, at the font's own width: a width forced on the font
-// (8 screen units) is printed wider than the driver measures it by some
-// printer drivers (Wine's PostScript one), and measured lines then run past
-// the right edge of the page.
-HFONT hCreePolice(double sy) {
-    return CreateFontA(iArrondi(HAUTEUR_LIGNE_IMPRESSION * sy), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+// A print line high and 8 screen units wide on average, in the printer's pixels.
+HFONT hCreePolice(double sx, double sy) {
+    return CreateFontA(iArrondi(HAUTEUR_LIGNE_IMPRESSION * sy), iArrondi(8 * sx), 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                        ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, "Times New Roman");
 }
@@ -105,7 +102,7 @@ int Imprime(HWND hProprietaire, cModele &modele) {
     const double sx = static_cast<double>(GetDeviceCaps(dialogue.hDC, LOGPIXELSX)) / iPppX;
     const double sy = static_cast<double>(GetDeviceCaps(dialogue.hDC, LOGPIXELSY)) / iPppY;
     int iResultat = IMPRESSION_ECHEC;
-    if (HFONT hPolice = hCreePolice(sy)) {
+    if (HFONT hPolice = hCreePolice(sx, sy)) {
         HGDIOBJ hAncienne = SelectObject(dialogue.hDC, hPolice);
         iResultat = iImprimeResultat(modele, dialogue.hDC, sx, sy);
         SelectObject(dialogue.hDC, hAncienne);

@@ -59,7 +59,9 @@ verifie_pdf() {
     tr '\f' '\n' <"$texte" >"$texte.lignes"
     texte=$texte.lignes
     local -a references
-    mapfile -t references < <(iconv -f CP1252 -t UTF-8 "$attendus" | tr -d '\r' | awk 'NR > 3 && /^$/ {exit} NR > 3')
+    local encodage=UTF-8
+    iconv -f UTF-8 -t UTF-8 "$attendus" >/dev/null 2>&1 || encodage=CP1252
+    mapfile -t references < <(iconv -f "$encodage" -t UTF-8 "$attendus" | tr -d '\r' | awk 'NR > 3 && /^$/ {exit} NR > 3')
     ((${#references[@]} > 0)) || { echo "aucune référence attendue dans $attendus"; return 1; }
     local precedente=0 ref motif numeros
     for ref in "${references[@]}"; do
