@@ -41,8 +41,9 @@ public:
     int EcritChaine(const char *pszNom, const char *pszTexte) { return Magasin.EcritChaine(pszNom, pszTexte); }
 
     // Writes everything: the main-window options, the search model (when one
-    // is registered), then the INI text to disk in INI mode.
-    void SauveTout();
+    // is registered), then the INI text to disk in INI mode. INI_OK, or the
+    // INI file's code when it could not be written.
+    int SauveTout();
     // Registers the search model whose Sauve SauveTout calls (null: none).
     void InscritModele(cSauvegardeModele *pModeleInscrit) { pModele = pModeleInscrit; }
     // The model and the window that bTraiteCommande works with (null: none).
@@ -51,7 +52,8 @@ public:
         pVue = pVueVoulue;
     }
     // Moves the preferences to the registry (1) or the INI file (0) and writes
-    // everything there at once. Nothing happens when that store is in use.
+    // everything there at once. Nothing happens when that store is in use; an
+    // INI file that cannot be written leaves them in the registry, with a message.
     void ChangeMagasin(int32_t bNouveauRegistre);
 
     // Busy sections (it is the one installed for cSectionAttente while it

@@ -15,6 +15,7 @@
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
 #include "settings/optionsmg.h"
+#include "settings/win32/dialogueoptions.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
 #include "settings/win32/parametretoujoursaupremierplan.h"
 #include "settings/win32/parametretransparence.h"
@@ -277,6 +278,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
     case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
+    case CMD_OPTIONS: OuvreOptions(hFenetre, moteur, modele); break;
     case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
     case CMD_OPAQUE: ChoisitTransparence(0); break;
     case CMD_RECHERCHER:

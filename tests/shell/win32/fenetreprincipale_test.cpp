@@ -1,7 +1,10 @@
 #include "shell/win32/fenetreprincipale.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,8 +14,10 @@
 #include "display/reference.h"
 #include "foundation/win32/systemewin32.h"
 #include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "settings/magasinreglages.h"
+#include "settings/optionsmodele.h"
 #include "shell/titrefenetre.h"
 #include "settings/win32/registrewin32.h"
 #include "shell/win32/moteurgraphiquewin32.h"
@@ -436,4 +441,41 @@ TEST(TitreFenetre, TitreDuProgrammeDepuisSesInformationsDeVersion) {
     ConstruitTitreFenetre(szTitre, sizeof(szTitre));
     pInstalleServicesSysteme(pPrecedents);
     EXPECT_STREQ("Dididororuv Tessaradon", szTitre);
+}
+
+// F5 opens the options sheet; unticking the occurrence counts on "Affichage"
+// and OK rebuild the statistics line of the result shown, no new search.
+TEST_F(FenetrePrincipale, F5OuvreLesOptionsEtRafraichitLesStatistiques) {
+    Cherche("Verset mot");
+    cResultats *pResultatsAffiches = pModele->pActionCourante->pResultats;
+    cStats &stats = *pResultatsAffiches->pStats;
+    EXPECT_NE(nullptr, std::strstr(stats.szTexte, " occurrences de mot clé)")) << stats.szTexte;
+    Peint();
+    const int iEncreAvant = iPixels(NOIR, 0, 0, 600, 60);
+    const UINT_PTR uMinuterie = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR uId, DWORD) {
+        HWND hFeuille = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND hFenetreTrouvee, LPARAM lParam) -> BOOL {
+                if (!IsWindowVisible(hFenetreTrouvee) || !FindWindowExA(hFenetreTrouvee, nullptr, WC_TABCONTROLA, nullptr))
+                    return TRUE;
+                *reinterpret_cast<HWND *>(lParam) = hFenetreTrouvee;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&hFeuille));
+        if (!hFeuille) return;
+        KillTimer(nullptr, uId);
+        PropSheet_SetCurSel(hFeuille, nullptr, 1);
+        SendDlgItemMessageA(PropSheet_GetCurrentPageHwnd(hFeuille), CHK_OCCURRENCES, BM_CLICK, 0, 0);
+        PropSheet_PressButton(hFeuille, PSBTN_OK);
+    });
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_F5, 0);
+    KillTimer(nullptr, uMinuterie);
+    EXPECT_EQ(0, pModele->pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES));
+    EXPECT_STREQ("10 versets trouvés", stats.szTexte);
+    EXPECT_EQ(pModele->pActionCourante->pResultats, pResultatsAffiches) << "le même résultat, sans recherche";
+    RECT rect;
+    EXPECT_TRUE(GetUpdateRect(hFenetre, &rect, FALSE)) << "à repeindre";
+    Peint();
+    EXPECT_LT(iPixels(NOIR, 0, 0, 600, 60), iEncreAvant);
 }
