@@ -60,7 +60,7 @@ void cMoteurGraphique::ChangeMagasin(int32_t bNouveauRegistre) {
     if (SauveTout() != INI_OK) {
         Magasin.bRegistre = 1;
         Magasin.pFichierINI->OublieContenu();
-        char szTexte[400];  // 400 bytes: the message and a path
+        char szTexte[512];  // 512 bytes: the message and a path of up to 300
         std::snprintf(szTexte, sizeof szTexte,
                       "Le fichier de configuration « %s » ne peut pas être écrit : les préférences restent dans "
                       "la base des registres.",

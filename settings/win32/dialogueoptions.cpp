@@ -39,8 +39,9 @@ int CALLBACK iRappelFeuilleOptions(HWND hFeuille, UINT uMessage, LPARAM lParam) 
         else
             reinterpret_cast<DLGTEMPLATE *>(lParam)->style &= ~static_cast<DWORD>(DS_CONTEXTHELP);
     } else if (uMessage == PSCB_INITIALIZED) {
-        TraduitControle(IHMLangue(), hFeuille, IDOK);
-        TraduitControle(IHMLangue(), hFeuille, IDCANCEL);
+        // The sheet's buttons come in the system's language: French unless a label says otherwise.
+        TraduitControleDefaut(IHMLangue(), hFeuille, IDOK, IDOK, "OK");
+        TraduitControleDefaut(IHMLangue(), hFeuille, IDCANCEL, IDCANCEL, "Annuler");
     }
     return 0;
 }

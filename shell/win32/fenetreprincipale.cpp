@@ -10,6 +10,7 @@
 #include "display/dessinresultat.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/impression.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
@@ -273,6 +274,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
     case CMD_DECOCHER_BIBLE:

@@ -7,6 +7,7 @@ set -uo pipefail
 
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
+exige_bible_francaise
 
 dossier=$travail/programme
 mkdir -p "$dossier"

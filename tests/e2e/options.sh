@@ -10,10 +10,7 @@ set -uo pipefail
 
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
-if [[ ! -d $racine/../shared/data/lsg1910-usfm ]]; then
-    echo "Bible française absente : test sauté"
-    exit 77
-fi
+exige_bible_francaise
 
 dossier=$travail/programme
 mkdir -p "$dossier"
