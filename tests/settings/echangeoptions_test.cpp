@@ -69,7 +69,7 @@ TEST(EchangeOptions, RecopieDansLOrdreEtAllerRetour) {
     cOptionsModeleJournal optionsModele;
     optionsMG.pJournal = &aJournal;
     optionsModele.pJournal = &aJournal;
-    const sEchangeOptions echange = {1, 1, 0, 2, 0, 0, 0, 1, 1, 1, -1, 0xE9, {'\xE9', 0}, 0, 0, 0};
+    const sEchangeOptions echange = {1, 1, 0, 2, 0, 0, 0, 1, 1, 1, -1, 0xE9, {'\xE9', 0}, 0, 0, 0, ""};
     RecopieEchangeOptions(echange, optionsMG, optionsModele);
     const std::vector<std::string> aOrdre = {
         OPTION_MEMORISER_EMPLACEMENT,   OPTION_MEMORISER_DIMENSIONS,        OPTION_ONGLET_PAR_DEFAUT,
