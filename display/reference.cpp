@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/copieversets.h"
 #include "display/nomslivres.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
@@ -35,10 +36,23 @@ cReference::~cReference() {
 
 int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     switch (uCommande) {
-    case COMMANDE_CLIC:
+    case COMMANDE_COPIER_VERSET:
+        iCopieVerset(this);
+        return 1;
+    case COMMANDE_AJOUTER_VERSET:
+        iAjouteVerset(this);
+        return 1;
     case COMMANDE_DOUBLE_CLIC:
+        // A double click on the verse copies it; on the box it inverts the mark
+        // again, as its second click.
+        if (x >= LARGEUR_CASE_A_COCHER) {
+            iCopieVerset(this);
+            return 1;
+        }
+        [[fallthrough]];
+    case COMMANDE_CLIC:
         // Beyond the check box the click is not ours: the window may start a
-        // selection there. The second click of a double click inverts the mark again.
+        // selection there.
         if (x >= LARGEUR_CASE_A_COCHER) return 0;
         bCoche = !bCoche;
         if (pRectangle) {

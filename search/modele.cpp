@@ -66,7 +66,8 @@ cModele::cModele(const char *pszDossier)
       iDialogueY(0),
       pNavigation(nullptr),
       iBible(-1),
-      pVue(nullptr) {
+      pVue(nullptr),
+      pSourceCopiePrecedente(pInstalleSourceCopie(this)) {
     szExpression[0] = '\0';
     iSource = 0;
     iModePliage = 0;
@@ -92,6 +93,7 @@ cModele::cModele(const char *pszDossier)
 }
 
 cModele::~cModele() {
+    if (pSourceCopieInstallee() == this) pInstalleSourceCopie(pSourceCopiePrecedente);
     delete pNavigation;
     pNavigation = nullptr;
     pActionCourante = nullptr;
@@ -180,6 +182,10 @@ cNomsLivres *cModele::pNomsBible(int32_t i) {
     cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
     return pFichier ? pFichier->pBible : nullptr;
 }
+
+cListeParametres *cModele::pOptionsCopie() { return pOptions ? &pOptions->OptionsPressePapiers : nullptr; }
+
+cNomsLivres *cModele::pNomsCopie() { return pNomsBible(pActionCourante ? pActionCourante->iBible : iBible); }
 
 int cModele::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     if (uCommande >= COMMANDE_BIBLE_PREMIERE && uCommande <= COMMANDE_BIBLE_DERNIERE)

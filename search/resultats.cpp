@@ -3,6 +3,7 @@
 #include <new>
 
 #include "display/clientfenetre.h"
+#include "display/copieversets.h"
 #include "display/reference.h"
 #include "search/motifrecherche.h"
 #include "search/stats.h"
@@ -44,3 +45,20 @@ int cResultats::iAjouteVerset(cObjet *pObjet) {
 }
 
 cReference *cResultats::pVerset(int32_t iPosition) { return static_cast<cReference *>(pObjet(iPosition)); }
+
+int cResultats::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
+    int bTraite = 0;
+    switch (uCommande) {
+    case COMMANDE_COPIER_AFFICHES:
+    case COMMANDE_COPIER_COCHES:
+        iCopieVersets(this, uCommande == COMMANDE_COPIER_COCHES);
+        bTraite = 1;
+        break;
+    case COMMANDE_COPIER_VERSET:
+    case COMMANDE_AJOUTER_VERSET:
+        bTraite = pDernierClique ? pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle) : 0;
+        break;
+    }
+    pDernierClique = nullptr;
+    return bTraite;
+}

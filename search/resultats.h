@@ -21,7 +21,10 @@ public:
     ~cResultats() override;
 
     int32_t iType() override { return TYPE_RESULTATS; }
-    int bTraiteCommande(uint32_t, int32_t, int32_t, sRectangle *) override { return 0; }
+    // 1010 and 1011 copy the displayed or the checked verses; 1004 and 1005 go
+    // to the current verse (the one under the last context menu), if any. The
+    // current verse is forgotten after every command.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     // Appends a verse: 1 for a null object or one that is not a verse, else the
     // list's append result.
