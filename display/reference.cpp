@@ -68,9 +68,13 @@ int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRecta
     }
 }
 
+const char *cReference::pszNomLivre(cNomsLivres &noms) {
+    return iLivre == LIVRE_PSAUMES ? noms.pszNomPsaume() : noms.pszNomLivre(iLivre);
+}
+
 char *cReference::pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille, int32_t iLongueurLibelle) {
     if (!pszTexte || uTaille == 0) return pszTexte;
-    const char *pszNom = iLivre == LIVRE_PSAUMES ? noms.pszNomPsaume() : noms.pszNomLivre(iLivre);
+    const char *pszNom = pszNomLivre(noms);
     if (!pszNom) pszNom = "";
     if (iVerset == 0)
         std::snprintf(pszTexte, uTaille, "%s %d:(%.*s)", pszNom, iChapitre, iLongueurLibelle < 0 ? 0 : iLongueurLibelle,

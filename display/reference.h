@@ -54,6 +54,8 @@ public:
     // NUL-terminated (cut to the buffer); returns the buffer.
     char *pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille,
                             int32_t iLongueurLibelle = LONGUEUR_LIBELLE_SOUS_TITRE);
+    // The book's name as the reference writes it (a psalm in the singular); null outside the books.
+    const char *pszNomLivre(cNomsLivres &noms);
 
     uint16_t iLivre;
     uint16_t iChapitre;

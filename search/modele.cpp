@@ -229,6 +229,15 @@ cAction *cModele::pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int
     return pAction;
 }
 
+cAction *cModele::pAffichePassage() {
+    if (!pVersets) return nullptr;
+    int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
+    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0,
+                                pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1);
+    if (pAction) iSource = 1;
+    return pAction;
+}
+
 int cModele::Lance() {
     cMotifRecherche *pMotif = pNouveauMotif(bETLogique, bDansLOrdre);
     if (!pMotif) return LANCE_ALLOCATION;

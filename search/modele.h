@@ -68,6 +68,11 @@ public:
     // current, laid out. bEffaceSurbrillances shows it without highlight. Null
     // for a null result.
     cAction *pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences);
+    // Shows the passage (iLivre, iChapitre, iVerset; -1 for a whole chapter or
+    // book) as a new result, clearing the marks of its verses when the option
+    // says so; the next search is then offered within it. Null when no Bible
+    // is loaded or memory runs out.
+    cAction *pAffichePassage();
     // A move in the navigation history. positions: the window's on entry, the
     // target's after a move. Null and nothing changed when it is not possible.
     cAction *pDeplace(eDeplacement deplacement, sPositionsDefilement &positions);
