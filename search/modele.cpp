@@ -231,9 +231,9 @@ cAction *cModele::pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int
 
 cAction *cModele::pAffichePassage() {
     if (!pVersets) return nullptr;
-    int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
-    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0,
-                                pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1);
+    const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
+    const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
+    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0, bOccurrences);
     if (pAction) iSource = 1;
     return pAction;
 }

@@ -68,10 +68,10 @@ public:
     // current, laid out. bEffaceSurbrillances shows it without highlight. Null
     // for a null result.
     cAction *pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences);
-    // Shows the passage (iLivre, iChapitre, iVerset; -1 for a whole chapter or
-    // book) as a new result, clearing the marks of its verses when the option
-    // says so; the next search is then offered within it. Null when no Bible
-    // is loaded or memory runs out.
+    // Shows the passage iLivre, iChapitre, iVerset of the current Bible as a new
+    // result, unchecking its verses when "Décocher avant une consultation" is
+    // on; the next search is then offered within it. Null when nothing could
+    // be shown (no Bible, no memory).
     cAction *pAffichePassage();
     // A move in the navigation history. positions: the window's on entry, the
     // target's after a move. Null and nothing changed when it is not possible.
