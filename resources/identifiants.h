@@ -58,6 +58,13 @@
 
 // ---- First-run dialog 310 --------------------------------------------------
 #define DLG_PREMIERE_EXECUTION 310
+#define PREMIERE_BIENVENUE 311
+#define PREMIERE_QUESTION 312
+#define PREMIERE_AUTRUI 313
+#define PREMIERE_VOTRE_PC 314
+#define PREMIERE_CHANGER 315
+#define PREMIERE_PC_D_AUTRUI 318
+#define PREMIERE_PC_PERSONNEL 319
 
 
 // ---- Search dialog 320 and advanced search dialog 350 ---------------------

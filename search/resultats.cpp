@@ -48,16 +48,35 @@ cReference *cResultats::pVerset(int32_t iPosition) { return static_cast<cReferen
 
 int cResultats::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     int bTraite = 0;
-    switch (uCommande) {
-    case COMMANDE_COPIER_AFFICHES:
-    case COMMANDE_COPIER_COCHES:
-        iCopieVersets(this, uCommande == COMMANDE_COPIER_COCHES);
+    if (pEntete && pEntete->bTraiteCommande(uCommande, x, y, pRectangle)) {
         bTraite = 1;
-        break;
-    case COMMANDE_COPIER_VERSET:
-    case COMMANDE_AJOUTER_VERSET:
-        bTraite = pDernierClique ? pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle) : 0;
-        break;
+    } else {
+        switch (uCommande) {
+        case COMMANDE_COPIER_AFFICHES:
+        case COMMANDE_COPIER_COCHES:
+            iCopieVersets(this, uCommande == COMMANDE_COPIER_COCHES);
+            bTraite = 1;
+            break;
+        case COMMANDE_COPIER_VERSET:
+        case COMMANDE_AJOUTER_VERSET:
+            if (pDernierClique) bTraite = pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle);
+            break;
+        case COMMANDE_COCHER_AFFICHES:
+        case COMMANDE_DECOCHER_AFFICHES:
+            for (int32_t i = 0, n = iNombre(); i < n; i++)
+                if (cReference *pVersetAffiche = pVerset(i)) pVersetAffiche->bCoche = uCommande == COMMANDE_COCHER_AFFICHES;
+            if (pRectangle) pRectangle->iDroite = LARGEUR_CASE_A_COCHER - 1;
+            bTraite = 1;
+            break;
+        default: {
+            const int32_t iBasEntete = pEntete ? pEntete->iY + pEntete->iHauteur : 0;
+            if (y < iBasEntete) break;
+            const int32_t iLigne = (y - iBasEntete) / HAUTEUR_LIGNE;
+            if (iLigne < iNombre()) pDernierClique = pVerset(iLigne);
+            if (pDernierClique) bTraite = pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle);
+            break;
+        }
+        }
     }
     pDernierClique = nullptr;
     return bTraite;

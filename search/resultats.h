@@ -21,9 +21,11 @@ public:
     ~cResultats() override;
 
     int32_t iType() override { return TYPE_RESULTATS; }
-    // 1010 and 1011 copy the displayed or the checked verses; 1004 and 1005 go
-    // to the current verse (the one under the last context menu), if any. The
-    // current verse is forgotten after every command.
+    // The header first; then copying the displayed or the checked verses,
+    // checking or unchecking every verse (the repaint rectangle narrowed to the
+    // check-box column), 1004 and 1005 for the verse under the last context
+    // menu, and any other command for the verse on the line at y (content
+    // coordinates). The current verse is forgotten afterwards.
     int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     // Appends a verse: 1 for a null object or one that is not a verse, else the

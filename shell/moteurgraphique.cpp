@@ -2,13 +2,22 @@
 
 #include <new>
 
+#include "display/action.h"
+#include "display/defilement.h"
+#include "display/reference.h"
+#include "display/vueresultats.h"
+#include "search/modele.h"
+#include "search/resultats.h"
 #include "settings/ihmlangue.h"
 
 cMoteurGraphique::cMoteurGraphique(cRegistre *pRegistre, void *pfnTransparence)
     : Magasin(pRegistre),
       pOptionsMG(new (std::nothrow) cOptionsMG),
       pfnSetLayeredWindowAttributes(pfnTransparence),
+      iAttente(1),
       pModele(nullptr),
+      pModeleAffiche(nullptr),
+      pVue(nullptr),
       pMagasinPrecedent(nullptr) {
     Magasin.ChoisitMagasin();
     pMagasinPrecedent = pInstalleMagasinPreferences(&Magasin);
@@ -35,4 +44,35 @@ void cMoteurGraphique::ChangeMagasin(int32_t bNouveauRegistre) {
     if ((bNouveauRegistre ? 1 : 0) == Magasin.bRegistre) return;
     Magasin.ChangeMagasin(bNouveauRegistre);
     SauveTout();
+}
+
+void cMoteurGraphique::EntreAttente() {
+    if (iAttente == 0) AfficheCurseur(1);
+    iAttente++;
+}
+
+void cMoteurGraphique::SortAttente() {
+    if (iAttente <= 0) return;
+    if (--iAttente == 0) AfficheCurseur(0);
+}
+
+int cMoteurGraphique::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *) {
+    if (!pModeleAffiche || !pVue) return 0;
+    cResultats *pResultats = pModeleAffiche->pActionCourante ? pModeleAffiche->pActionCourante->pResultats : nullptr;
+    sRectangle rectangle = {0, 0, (pResultats ? pResultats->iLargeurContenu : 0) + X_TEXTE_VERSET,
+                            PIXELS_LIGNE * iLignesContenu(pResultats)};
+    const sPositionsDefilement positions = pVue->PositionsDefilement();
+    const int32_t dx = PIXELS_COLONNE * positions.iH, dy = PIXELS_LIGNE * positions.iV;
+    int bTraite;
+    {
+        cSectionAttente attente(*this);
+        bTraite = pModeleAffiche->bTraiteCommande(uCommande, x + dx, y + dy, &rectangle);
+    }
+    if (!bTraite) return 0;
+    rectangle.iGauche -= dx;
+    rectangle.iDroite -= dx;
+    rectangle.iHaut -= dy;
+    rectangle.iBas -= dy;
+    pVue->Invalide(rectangle);
+    return 1;
 }

@@ -1,7 +1,9 @@
 // The application object: one for the whole run, created before the program's
 // entry and destroyed after it returns. It owns the preference store (INI file
-// or registry) and the main-window options, and installs the store as
-// MagasinPreferences() for its lifetime.
+// or registry) and the main-window options, installs the store as
+// MagasinPreferences() for its lifetime, counts the busy sections that show
+// the wait cursor, and routes the commands on displayed verses to the search
+// model through the results window.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +11,9 @@
 #include "settings/magasinreglages.h"
 #include "settings/optionsmg.h"
 #include "settings/sauvegardemodele.h"
+
+class cModele;
+class cVueResultats;
 
 class cMoteurGraphique : public cObjet {
 public:
@@ -21,7 +26,11 @@ public:
     ~cMoteurGraphique() override;
 
     int32_t iType() override { return TYPE_MOTEUR_GRAPHIQUE; }
-    int bTraiteCommande(uint32_t, int32_t, int32_t, sRectangle *) override { return 0; }
+    // Commands on displayed verses (clicks, check marks, copy) at a point of
+    // the client area: moved to content coordinates, handed to the search
+    // model inside a busy section; when handled, the repaint rectangle is moved
+    // back to the client area and repainted. Needs AttacheAffichage.
+    int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     int LitEntier(const char *pszNom, int32_t *piValeur) { return Magasin.LitEntier(pszNom, piValeur); }
     int LitChaine(const char *pszNom, char *pszTampon, int32_t iTaille) {
@@ -35,15 +44,44 @@ public:
     void SauveTout();
     // Registers the search model whose Sauve SauveTout calls (null: none).
     void InscritModele(cSauvegardeModele *pModeleInscrit) { pModele = pModeleInscrit; }
+    // The model and the window that bTraiteCommande works with (null: none).
+    void AttacheAffichage(cModele *pModeleVoulu, cVueResultats *pVueVoulue) {
+        pModeleAffiche = pModeleVoulu;
+        pVue = pVueVoulue;
+    }
     // Moves the preferences to the registry (1) or the INI file (0) and writes
     // everything there at once. Nothing happens when that store is in use.
     void ChangeMagasin(int32_t bNouveauRegistre);
 
+    // Busy sections: the wait cursor shows from the first entry until the last
+    // exit. The count starts at 1: the program is busy until its start-up is over.
+    void EntreAttente();
+    void SortAttente();
+
     cMagasinReglages Magasin;
     cOptionsMG *pOptionsMG;
     void *pfnSetLayeredWindowAttributes;
+    int32_t iAttente;
+
+protected:
+    // Shows the wait cursor (1) or the normal one (0).
+    virtual void AfficheCurseur(int) {}
 
 private:
     cSauvegardeModele *pModele;
+    cModele *pModeleAffiche;
+    cVueResultats *pVue;
     cMagasinPreferences *pMagasinPrecedent;
+};
+
+// A busy section for the length of a block.
+class cSectionAttente {
+public:
+    explicit cSectionAttente(cMoteurGraphique &moteurVoulu) : moteur(moteurVoulu) { moteur.EntreAttente(); }
+    ~cSectionAttente() { moteur.SortAttente(); }
+
+private:
+    cMoteurGraphique &moteur;
+    cSectionAttente(const cSectionAttente &) = delete;
+    cSectionAttente &operator=(const cSectionAttente &) = delete;
 };

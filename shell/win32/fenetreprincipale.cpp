@@ -1,25 +1,32 @@
 #include "shell/win32/fenetreprincipale.h"
 
+#include <windowsx.h>
+
+#include <new>
+
+#include "display/action.h"
+#include "display/dessinresultat.h"
+#include "display/win32/barresdefilement.h"
+#include "display/win32/contextegdi.h"
+#include "search/resultats.h"
+#include "settings/optionsmg.h"
+#include "settings/win32/parametrecoordonneesfenetre.h"
+#include "settings/win32/parametretoujoursaupremierplan.h"
+#include "settings/win32/parametretransparence.h"
+#include "shell/clavier.h"
+#include "shell/win32/menuprincipal.h"
+#include "shell/win32/moteurgraphiquewin32.h"
+
 namespace {
 
-LRESULT CALLBACK ProcedureFenetrePrincipale(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam) {
-    switch (uMessage) {
-    case WM_CLOSE:
-        DestroyWindow(hFenetre);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(hFenetre, uMessage, wParam, lParam);
-    }
-}
+// Values of the start-up action.
+enum : int32_t { DEMARRAGE_RECHERCHE = 1, DEMARRAGE_CONSULTATION = 2 };
 
-bool bEnregistreClasse(HINSTANCE hInstance, const char *pszClasse) {
+bool bEnregistreClasse(HINSTANCE hInstance, const char *pszClasse, WNDPROC pfnProcedure) {
     WNDCLASSEXA classe = {};
     classe.cbSize = sizeof(classe);
     classe.style = CS_DBLCLKS;
-    classe.lpfnWndProc = ProcedureFenetrePrincipale;
+    classe.lpfnWndProc = pfnProcedure;
     classe.hInstance = hInstance;
     classe.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(ICONE_PROGRAMME));
     classe.hIconSm = static_cast<HICON>(LoadImageA(hInstance, MAKEINTRESOURCEA(ICONE_PROGRAMME), IMAGE_ICON,
@@ -32,10 +39,326 @@ bool bEnregistreClasse(HINSTANCE hInstance, const char *pszClasse) {
     return RegisterClassExA(&classe) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// A drawing context on a device context with the font the results are shown
+// in, so that laying out and painting measure alike.
+class cContexteEcran : public cContexteGDI {
+public:
+    explicit cContexteEcran(HDC hDCVoulu)
+        : cContexteGDI(hDCVoulu), hPoliceAvant(SelectObject(hDCVoulu, GetStockObject(DEFAULT_GUI_FONT))) {}
+    ~cContexteEcran() override { SelectObject(hDC, hPoliceAvant); }
+
+private:
+    HGDIOBJ hPoliceAvant;
+};
+
+// The content of a window being asked for its device context.
+class cContexteFenetre : public cContexteEcran {
+public:
+    explicit cContexteFenetre(HWND hFenetreVoulue) : cContexteEcran(GetDC(hFenetreVoulue)), hFenetre(hFenetreVoulue) {}
+    ~cContexteFenetre() override {}
+    HWND hFenetre;
+};
+
 }  // namespace
 
-HWND hCreeFenetrePrincipale(HINSTANCE hInstance, const char *pszTitre) {
-    if (!bEnregistreClasse(hInstance, pszTitre)) return nullptr;
-    return CreateWindowExA(0, pszTitre, pszTitre, WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, nullptr);
+cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
+    : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
+      pTransparence(nullptr) {}
+
+cFenetrePrincipale::~cFenetrePrincipale() {
+    modele.FixeVue(nullptr);
+    moteur.AttacheAffichage(nullptr, nullptr);
+    if (hFenetre && IsWindow(hFenetre)) DestroyWindow(hFenetre);
+}
+
+bool cFenetrePrincipale::bCree(HINSTANCE hInstance, const char *pszTitre) {
+    if (!bEnregistreClasse(hInstance, pszTitre, Procedure)) return false;
+    hFenetre = CreateWindowExA(0, pszTitre, pszTitre, WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, this);
+    if (!hFenetre) return false;
+    moteur.hFenetre = hFenetre;
+    modele.FixeVue(this);
+    moteur.AttacheAffichage(&modele, this);
+    return true;
+}
+
+void cFenetrePrincipale::AppliquePlacement() {
+    // Invisible until placed: the window must not show up first at its
+    // default place and then jump.
+    if (moteur.pfnSetLayeredWindowAttributes) {
+        SetWindowLongPtrA(hFenetre, GWL_EXSTYLE, GetWindowLongPtrA(hFenetre, GWL_EXSTYLE) | WS_EX_LAYERED);
+        reinterpret_cast<tSetLayeredWindowAttributes>(moteur.pfnSetLayeredWindowAttributes)(hFenetre, 0, 0,
+                                                                                             LWA_ALPHA);
+    }
+    auto *pPlacement = new (std::nothrow) cParametreCoordonneesFenetre(OPTION_POSITION_FENETRE_PRINCIPALE, hFenetre);
+    if (pPlacement && moteur.pOptionsMG && moteur.pOptionsMG->iAjoute(pPlacement) == 0)
+        pPlacement->LitParametre();
+    else
+        delete pPlacement;
+}
+
+void cFenetrePrincipale::InstalleMenu(HINSTANCE hInstance) {
+    hMenu = hConstruitMenuPrincipal(hInstance, modele.pBibles, modele.iBible,
+                                    moteur.pfnSetLayeredWindowAttributes != nullptr);
+    SetMenu(hFenetre, hMenu);
+}
+
+void cFenetrePrincipale::AppliqueParametresFenetre() {
+    if (!moteur.pOptionsMG) return;
+    pPremierPlan = new (std::nothrow) cParametreToujoursAuPremierPlan(OPTION_TOUJOURS_AU_PREMIER_PLAN, hFenetre);
+    if (pPremierPlan && moteur.pOptionsMG->iAjoute(pPremierPlan) == 0) {
+        pPremierPlan->LitParametre();
+    } else {
+        delete pPremierPlan;
+        pPremierPlan = nullptr;
+    }
+    pTransparence = new (std::nothrow) cParametreTransparence(OPTION_DEGRE_TRANSPARENCE, hFenetre);
+    if (pTransparence && moteur.pOptionsMG->iAjoute(pTransparence) == 0) {
+        pTransparence->pfnSetLayeredWindowAttributes =
+            reinterpret_cast<tSetLayeredWindowAttributes>(moteur.pfnSetLayeredWindowAttributes);
+        pTransparence->LitParametre();
+    } else {
+        delete pTransparence;
+        pTransparence = nullptr;
+    }
+}
+
+sPositionsDefilement cFenetrePrincipale::PositionsDefilement() {
+    return {iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT)};
+}
+
+cContexteDessin *cFenetrePrincipale::pPrendContexte() {
+    auto *pContexte = new (std::nothrow) cContexteFenetre(hFenetre);
+    if (pContexte && !pContexte->hDC) {
+        delete pContexte;
+        return nullptr;
+    }
+    return pContexte;
+}
+
+void cFenetrePrincipale::RendContexte(cContexteDessin *pContexte) {
+    auto *pContexteFenetre = static_cast<cContexteFenetre *>(pContexte);
+    if (!pContexteFenetre) return;
+    HDC hDC = pContexteFenetre->hDC;
+    HWND hFenetreContexte = pContexteFenetre->hFenetre;
+    delete pContexteFenetre;
+    ReleaseDC(hFenetreContexte, hDC);
+}
+
+void cFenetrePrincipale::Invalide(const sRectangle &rectangle) {
+    // The repaint rectangle names its last pixels: the window wants them excluded.
+    RECT r = {rectangle.iGauche, rectangle.iHaut, rectangle.iDroite + 1, rectangle.iBas + 1};
+    InvalidateRect(hFenetre, &r, TRUE);
+}
+
+cResultats *cFenetrePrincipale::pResultatsCourants() {
+    return modele.pActionCourante ? modele.pActionCourante->pResultats : nullptr;
+}
+
+void cFenetrePrincipale::MontreNouveauResultat() {
+    ReinitialiseBarres(hFenetre, pResultatsCourants());
+    if (hMenu) {
+        ActiveCommande(hMenu, CMD_ENREGISTRER, true);
+        ActiveCommande(hMenu, CMD_IMPRIMER, true);
+    }
+}
+
+LRESULT CALLBACK cFenetrePrincipale::Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam) {
+    if (uMessage == WM_NCCREATE) {
+        auto *pCreation = reinterpret_cast<CREATESTRUCTA *>(lParam);
+        SetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreation->lpCreateParams));
+    }
+    auto *pFenetre = reinterpret_cast<cFenetrePrincipale *>(GetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA));
+    if (!pFenetre) return DefWindowProcA(hFenetreMessage, uMessage, wParam, lParam);
+    pFenetre->hFenetre = hFenetreMessage;
+    pFenetre->moteur.hFenetre = hFenetreMessage;
+    return pFenetre->lTraiteMessage(uMessage, wParam, lParam);
+}
+
+LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam) {
+    const int32_t x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    switch (uMessage) {
+    case WM_COMMAND: Commande(LOWORD(wParam)); return 0;
+    case WM_KEYDOWN: Touche(static_cast<uint32_t>(wParam)); return 0;
+    case WM_PAINT: Peint(); return 0;
+    case WM_PRINTCLIENT: DessineClient(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
+    case WM_HSCROLL: TraiteDefilement(hFenetre, SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_VSCROLL: TraiteDefilement(hFenetre, SB_VERT, LOWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: Molette(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_SIZE: AjusteBarres(hFenetre, pResultatsCourants(), LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONDOWN:
+        if (!moteur.bTraiteCommande(CMD_CLIC, x, y, nullptr)) {
+            SetCapture(hFenetre);
+            moteur.CommenceSelection(hFenetre, x, y);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (moteur.pSelection) moteur.pSelection->Deplace(x, y);
+        return 0;
+    case WM_LBUTTONUP:
+        if (moteur.pSelection) moteur.pSelection->Termine();
+        ReleaseCapture();
+        return 0;
+    case WM_LBUTTONDBLCLK: moteur.bTraiteCommande(CMD_DOUBLE_CLIC, x, y, nullptr); return 0;
+    case WM_MBUTTONDOWN: SetCapture(hFenetre); return 0;
+    case WM_MBUTTONUP: ReleaseCapture(); return 0;
+    case WM_XBUTTONDOWN:
+        Commande(GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? CMD_RESULTAT_PRECEDENT : CMD_RESULTAT_SUIVANT);
+        return TRUE;
+    case WM_ACTIVATE:
+        if (!pResultatsCourants()) {
+            EnableScrollBar(hFenetre, SB_BOTH, ESB_ENABLE_BOTH);
+            ShowScrollBar(hFenetre, SB_BOTH, FALSE);
+        }
+        return DefWindowProcA(hFenetre, uMessage, wParam, lParam);
+    case WM_INITMENU:
+        if (reinterpret_cast<HMENU>(wParam) == hMenu) EntreeMenu();
+        return 0;
+    case WM_CLOSE: DestroyWindow(hFenetre); return 0;
+    case WM_DESTROY:
+        moteur.SauveTout();
+        PostQuitMessage(0);
+        return 0;
+    default: return DefWindowProcA(hFenetre, uMessage, wParam, lParam);
+    }
+}
+
+void cFenetrePrincipale::Commande(uint32_t uCommande) {
+    if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
+        cSectionAttente attente(moteur);
+        if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
+        return;
+    }
+    if (uCommande > CMD_OPAQUE && uCommande <= CMD_TRANSPARENTE_90) {
+        ChoisitTransparence(static_cast<int32_t>(uCommande - CMD_OPAQUE));
+        return;
+    }
+    switch (uCommande) {
+    case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
+    case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_COCHER_AFFICHES:
+    case CMD_DECOCHER_AFFICHES:
+    case CMD_DECOCHER_BIBLE:
+    case CMD_COPIER_VERSET:
+    case CMD_AJOUTER_VERSET:
+    case CMD_COPIER_AFFICHES:
+    case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
+    case CMD_AFFICHER_COCHES: {
+        cSectionAttente attente(moteur);
+        if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;
+        MontreNouveauResultat();
+        break;
+    }
+    case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
+    case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
+    case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
+    case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
+    case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
+    case CMD_OPAQUE: ChoisitTransparence(0); break;
+    default: break;
+    }
+}
+
+void cFenetrePrincipale::ActionDemarrage() {
+    if (!moteur.pOptionsMG) return;
+    switch (moteur.pOptionsMG->liValeur(OPTION_ACTION_DEMARRAGE)) {
+    case DEMARRAGE_RECHERCHE: SendMessageA(hFenetre, WM_COMMAND, CMD_RECHERCHER, 0); break;
+    case DEMARRAGE_CONSULTATION: SendMessageA(hFenetre, WM_COMMAND, CMD_LIRE_LA_BIBLE, 0); break;
+    default: break;
+    }
+}
+
+void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
+    sPositionsDefilement positions = PositionsDefilement();
+    {
+        cSectionAttente attente(moteur);
+        if (!modele.pDeplace(deplacement, positions)) return;
+    }
+    ReinitialiseBarres(hFenetre, pResultatsCourants());
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = positions.iH;
+    SetScrollInfo(hFenetre, SB_HORZ, &info, TRUE);
+    info.nPos = positions.iV;
+    SetScrollInfo(hFenetre, SB_VERT, &info, TRUE);
+    InvalidateRect(hFenetre, nullptr, TRUE);
+}
+
+void cFenetrePrincipale::BasculePremierPlan() {
+    if (!pPremierPlan) return;
+    pPremierPlan->ChangeValeur(pPremierPlan->Valeur() ? 0 : 1);
+    pPremierPlan->Applique();
+}
+
+void cFenetrePrincipale::ChoisitTransparence(int32_t iCran) {
+    if (!pTransparence || !pTransparence->pfnSetLayeredWindowAttributes) return;
+    const int32_t iNouvelle = iCran * 255 / 10;
+    if (iNouvelle == pTransparence->Valeur()) return;
+    CheckMenuItem(hMenu, cParametreTransparence::uElementMenu(pTransparence->Valeur()), MF_BYCOMMAND | MF_UNCHECKED);
+    pTransparence->ChangeValeur(iNouvelle);
+    pTransparence->Applique();
+}
+
+void cFenetrePrincipale::EntreeMenu() {
+    if (!moteur.Magasin.bRegistre && moteur.Magasin.pFichierINI) moteur.Magasin.pFichierINI->SauveSiCharge();
+    cListeActions *pNavigation = modele.pNavigation;
+    ActiveCommande(hMenu, CMD_RESULTAT_PRECEDENT, pNavigation && pNavigation->bPrecedentPossible());
+    ActiveCommande(hMenu, CMD_RESULTAT_SUIVANT, pNavigation && pNavigation->bSuivantPossible());
+}
+
+void cFenetrePrincipale::Touche(uint32_t uTouche) {
+    // An INI file changed since its last write reaches the disk here, so that
+    // little is lost if the program is killed.
+    if (!moteur.Magasin.bRegistre && moteur.Magasin.pFichierINI) moteur.Magasin.pFichierINI->SauveSiCharge();
+    const sActionTouche action =
+        ActionTouche(uTouche, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
+    switch (action.genre) {
+    case sActionTouche::MINIMISER: ShowWindow(hFenetre, SW_MINIMIZE); break;
+    case sActionTouche::COMMANDE: SendMessageA(hFenetre, WM_COMMAND, action.uCommande, 0); break;
+    case sActionTouche::DEFILEMENT:
+        for (int32_t i = 0; i < action.iNombreDefilements; i++)
+            PostMessageA(hFenetre, action.aDefilements[i].bVertical ? WM_VSCROLL : WM_HSCROLL,
+                         static_cast<WPARAM>(action.aDefilements[i].iCode), 0);
+        break;
+    case sActionTouche::RIEN: break;
+    }
+}
+
+void cFenetrePrincipale::Molette(int32_t iValeur) {
+    UINT uLignes = 3;
+    if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &uLignes, 0)) return;
+    if (uLignes == 0 || uLignes == 65535 || uLignes == WHEEL_PAGESCROLL) return;
+    const int32_t iPas = molette.iPas(iValeur);
+    if (iPas != 0) DefileLignes(hFenetre, -iPas * static_cast<int32_t>(uLignes));
+}
+
+void cFenetrePrincipale::Peint() {
+    PAINTSTRUCT peinture;
+    HDC hDC = BeginPaint(hFenetre, &peinture);
+    if (!hDC) return;
+    DessineClient(hDC);
+    EndPaint(hFenetre, &peinture);
+}
+
+void cFenetrePrincipale::DessineClient(HDC hDC) {
+    RECT client;
+    GetClientRect(hFenetre, &client);
+    HDC hMemoire = CreateCompatibleDC(hDC);
+    HBITMAP hImage = hMemoire ? CreateCompatibleBitmap(hDC, client.right, client.bottom) : nullptr;
+    if (hImage) {
+        HGDIOBJ hImageAvant = SelectObject(hMemoire, hImage);
+        FillRect(hMemoire, &client, GetSysColorBrush(COLOR_WINDOW));
+        if (cResultats *pResultats = pResultatsCourants()) {
+            cContexteEcran contexte(hMemoire);
+            DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
+                            iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
+                            client.bottom);
+        }
+        BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
+        SelectObject(hMemoire, hImageAvant);
+        DeleteObject(hImage);
+    }
+    if (hMemoire) DeleteDC(hMemoire);
 }

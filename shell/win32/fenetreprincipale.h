@@ -1,11 +1,74 @@
-// The main window: its class (registered under the window's own title) and the
-// window itself. The window closes on request and ends the message loop with
-// exit code 0 when it is destroyed.
+// The main window: the results view of the search model. It takes the
+// window's messages and routes each command to the object that owns it: the
+// application object for clicks and check marks, the search model for Bibles
+// and the navigation history, the dialogs for the rest. It paints the current
+// result off screen through the portable paint routine and keeps the scroll
+// bars, whose state is the only record of the view's position.
 #pragma once
 #include <windows.h>
 
+#include "display/defilement.h"
+#include "display/vueresultats.h"
 #include "resources/identifiants.h"
+#include "search/modele.h"
 
-// Registers the class pszTitre (if not done yet) and creates the window, not shown.
-// Null on failure, with the system's error code left in GetLastError().
-HWND hCreeFenetrePrincipale(HINSTANCE hInstance, const char *pszTitre);
+class cMoteurGraphiqueWin32;
+class cParametreToujoursAuPremierPlan;
+class cParametreTransparence;
+class cResultats;
+
+class cFenetrePrincipale : public cVueResultats {
+public:
+    cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu);
+    ~cFenetrePrincipale() override;
+
+    // Registers the class named pszTitre (if not done yet) and creates the
+    // window, not shown. False on failure, with the system's code in GetLastError().
+    bool bCree(HINSTANCE hInstance, const char *pszTitre);
+
+    // Start-up, in order: the window stays invisible while the stored
+    // placement is applied; the menu bar; the always-on-top and transparency
+    // settings. Then command 303 runs the start-up action.
+    void AppliquePlacement();
+    void InstalleMenu(HINSTANCE hInstance);
+    void AppliqueParametresFenetre();
+
+    // The results view the model and the application object work with.
+    sPositionsDefilement PositionsDefilement() override;
+    cContexteDessin *pPrendContexte() override;
+    void RendContexte(cContexteDessin *pContexte) override;
+    void Invalide(const sRectangle &rectangle) override;
+
+    // A new result is shown: scroll bars reset, window repainted, Save and
+    // Print enabled from now on.
+    void MontreNouveauResultat();
+
+    HWND hFenetre;
+    HMENU hMenu;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam);
+    LRESULT lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
+    void Commande(uint32_t uCommande);
+    void Touche(uint32_t uTouche);
+    void Peint();
+    // The client area, drawn off screen then copied to hDC at once.
+    void DessineClient(HDC hDC);
+    void Molette(int32_t iValeur);
+    void EntreeMenu();
+    void Deplace(eDeplacement deplacement);
+    void BasculePremierPlan();
+    void ChoisitTransparence(int32_t iCran);
+    void ActionDemarrage();
+    cResultats *pResultatsCourants();
+
+    cMoteurGraphiqueWin32 &moteur;
+    cModele &modele;
+    cMolette molette;
+    // Owned by the main-window option list once added.
+    cParametreToujoursAuPremierPlan *pPremierPlan;
+    cParametreTransparence *pTransparence;
+
+    cFenetrePrincipale(const cFenetrePrincipale &) = delete;
+    cFenetrePrincipale &operator=(const cFenetrePrincipale &) = delete;
+};

@@ -1,35 +1,65 @@
-// Entry point of the Windows program: installs the Win32 system services,
-// checks the CRC-32 table that Bible files are read with,
-// creates the main window under its title and runs the message loop until the
-// window is destroyed; the process exits with the quit message's code.
+// Entry point of the Windows program. The start-up order is all here:
+// application object (store, language), main-window options or the first-run
+// dialog, character tables and the CRC-32 check, the search model with its
+// Bibles, the window placed while invisible, its menu, its always-on-top and
+// transparency settings, the start-up action, then the message loop. After the
+// loop the model stores its history and is deleted; the application object
+// goes last, after the entry returns.
 #include <windows.h>
 
+#include <new>
+
 #include "bible/crc32.h"
-#include "foundation/win32/systemewin32.h"
+#include "search/modele.h"
+#include "search/tables.h"
 #include "settings/erreursysteme.h"
 #include "shell/titrefenetre.h"
 #include "shell/win32/fenetreprincipale.h"
+#include "shell/win32/moteurgraphiquewin32.h"
+
+namespace {
+// The application object exists before the entry point, as the language does.
+cMoteurGraphiqueWin32 &moteurInitial = MoteurGraphique();
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int iAffichage) {
-    ServicesProgrammeWin32();
+    cMoteurGraphiqueWin32 &moteur = moteurInitial;
+
+    moteur.DemarreOptions(hInstance);
+
+    ConstruitTablesCaracteres();
     bVerifieTableCRC32();
+    cModele *pModele = new (std::nothrow) cModele();
+    if (!pModele) return 1;
+    moteur.InscritModele(pModele);
 
     char szTitre[256];  // 256 bytes
     ConstruitTitreFenetre(szTitre, sizeof(szTitre));
-    HWND hFenetre = hCreeFenetrePrincipale(hInstance, szTitre);
-    if (!hFenetre) {
-        AfficheErreurSysteme(GetLastError());
-        return 1;
-    }
-    ShowWindow(hFenetre, iAffichage);
-    UpdateWindow(hFenetre);
+    int iCode = 1;
+    {
+        cFenetrePrincipale fenetre(moteur, *pModele);
+        if (!fenetre.bCree(hInstance, szTitre)) {
+            AfficheErreurSysteme(GetLastError());
+        } else {
+            fenetre.AppliquePlacement();
+            ShowWindow(fenetre.hFenetre, iAffichage);
+            fenetre.InstalleMenu(hInstance);
+            fenetre.AppliqueParametresFenetre();
+            UpdateWindow(fenetre.hFenetre);
+            SendMessageA(fenetre.hFenetre, WM_COMMAND, COMMANDE_DEMARRAGE_ACTION, 0);
 
-    MSG message = {};
-    BOOL iResultat;
-    while ((iResultat = GetMessageA(&message, nullptr, 0, 0)) != 0) {
-        if (iResultat == -1) return 1;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+            MSG message = {};
+            BOOL iResultat;
+            while ((iResultat = GetMessageA(&message, nullptr, 0, 0)) != 0 && iResultat != -1) {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
+            iCode = iResultat == -1 ? 1 : static_cast<int>(message.wParam);
+        }
     }
-    return static_cast<int>(message.wParam);
+
+    moteur.Magasin.NettoieAnciensNoms(pModele->pHistorique ? pModele->pHistorique->iNombre() : -1);
+    moteur.InscritModele(nullptr);
+    delete pModele;
+    return iCode;
 }

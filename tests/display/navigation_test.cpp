@@ -199,12 +199,59 @@ TEST_F(Navigation, LaCommandeVaAuResultat) {
     EXPECT_EQ(pAction->iBible, 3);
     EXPECT_EQ(pAction->iType(), TYPE_ACTION);
     EXPECT_EQ(historique.iType(), TYPE_LISTE_ACTIONS);
+    cContexteLargeurFixe contexte;
+    MiseEnPage(pAction->pResultats, &contexte, 1, 1);
+    // The entry hands the command to its result: a click on the box of the
+    // second verse, below the 3 header lines, checks that verse alone.
+    sRectangle rectangle = {0, 0, 999, 999};
+    EXPECT_TRUE(pAction->bTraiteCommande(COMMANDE_CLIC, 5, 3 * 20 + 25, &rectangle));
+    EXPECT_FALSE(pAction->pResultats->pVerset(0)->bCoche);
+    EXPECT_TRUE(pAction->pResultats->pVerset(1)->bCoche);
+    EXPECT_EQ(rectangle.iHaut, 80);
+    EXPECT_EQ(rectangle.iBas, 96);
+    EXPECT_EQ(rectangle.iDroite, 19);
+
     cEnregistreurMessages enregistreur;
     cResultats intrus(nullptr);
     EXPECT_NE(historique.iAjoute(static_cast<cListeObjets *>(&intrus)), 0);
     ASSERT_EQ(enregistreur.aMessages.size(), 1u);
     EXPECT_EQ(enregistreur.aMessages[0].sTexte, "37");
     EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Objet non inséré");
+}
+
+// Commands on a result set: where a point falls, and the commands on every verse.
+TEST_F(Navigation, CommandesDUnResultat) {
+    cResultats *pResultats = pCherche("terre");  // 3 verses
+    cContexteLargeurFixe contexte;
+    MiseEnPage(pResultats, &contexte, 1, 1);
+    const int32_t iBasEntete = 60;
+    struct sCas {
+        uint32_t uCommande;
+        int32_t x, y;
+        int bTraite;
+        const char *pszCoches;
+    } aCas[] = {
+        {COMMANDE_CLIC, 5, iBasEntete - 1, 0, "000"},           // on the header
+        {COMMANDE_CLIC, 5, iBasEntete, 1, "100"},               // top line of the first verse
+        {COMMANDE_DOUBLE_CLIC, 19, iBasEntete + 45, 1, "101"},  // third verse, last pixel of the box
+        {COMMANDE_CLIC, 20, iBasEntete + 20, 0, "101"},         // beyond the box: not handled
+        {COMMANDE_CLIC, 5, iBasEntete + 60, 0, "101"},          // below the last verse
+        {COMMANDE_COCHER_AFFICHES, 0, 0, 1, "111"},
+        {COMMANDE_DECOCHER_AFFICHES, 0, 0, 1, "000"},
+    };
+    for (const sCas &cas : aCas) {
+        sRectangle rectangle = {0, 0, 500, 500};
+        EXPECT_EQ(pResultats->bTraiteCommande(cas.uCommande, cas.x, cas.y, &rectangle), cas.bTraite)
+            << cas.uCommande << " " << cas.y;
+        std::string sCoches;
+        for (int32_t i = 0; i < pResultats->iNombre(); i++) sCoches += pResultats->pVerset(i)->bCoche ? '1' : '0';
+        EXPECT_EQ(sCoches, cas.pszCoches) << cas.uCommande << " " << cas.y;
+        if (cas.uCommande == COMMANDE_COCHER_AFFICHES) {
+            EXPECT_EQ(rectangle.iDroite, 19);
+        }
+        EXPECT_EQ(pResultats->pDernierClique, nullptr) << "le verset courant est oublié après chaque commande";
+    }
+    Supprime(pResultats);
 }
 
 TEST_F(Navigation, MiseEnPageDUnResultat) {

@@ -1,94 +1,105 @@
 #!/bin/bash
-# The program starts, shows its main window under its full title on a white
-# background, closes on Alt+F4 as a user would close it, and ends with code 0.
+# The program as a new user meets it, with the four real Bibles in its folder:
+# the first-run dialog on a fresh store, "Utilisation sur un PC d'autrui"
+# creating the INI file at exit; the Bibles menu listing the four Bibles with
+# the French one checked, the check moving to the Bible chosen; Escape
+# minimising; Alt+F4 ending with code 0; the placement written at exit and
+# restored at the next start.
 # Usage: demarrage.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
 programme=$(realpath "$1")
 version=$2
-racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 titre="Dididororuv Tessaradon v$version — www.tessaradon.fr"
 
-travail=$(mktemp -d)
-pid=
-echec() {
-    echo "ÉCHEC : $*" >&2
-    if [[ -s $travail/sortie ]]; then
-        echo "--- sortie de wine-run :" >&2
-        cat "$travail/sortie" >&2
-    fi
-    if [[ -n ${DISPLAY:-} ]]; then
-        echo "--- fenêtres de l'écran $DISPLAY :" >&2
-        xdotool search --name '.' 2>/dev/null | while read -r f; do
-            echo "$f « $(xdotool getwindowname "$f" 2>/dev/null) »" >&2
-        done
-    fi
-    exit 1
-}
-nettoie() {
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    rm -rf "$travail"
-}
-trap nettoie EXIT
+dossier=$travail/programme
+mkdir -p "$dossier"
+copie_bibles "$dossier"
 
-# Waits (at most $1 tenths of a second) until the command given after it succeeds.
-attends() {
-    local dixiemes=$1
-    shift
-    for ((i = 0; i < dixiemes; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# A private virtual display, even inside a desktop session, and a working folder
-# of its own.
-cd "$travail" || exit 1
-unset DISPLAY
-KVX_FICHIER_ECRAN=$travail/ecran "$racine/scripts/wine-run" "$programme" >"$travail/sortie" 2>&1 &
-pid=$!
-# wine-run may first wait for another run to finish with the Wine prefix.
-attends 9000 test -s "$travail/ecran" || echec "pas d'écran virtuel"
-export DISPLAY
-DISPLAY=$(cat "$travail/ecran")
-
-fenetre_trouvee() {
-    fenetre=$(xdotool search --name "^Dididororuv Tessaradon v" 2>/dev/null | head -n 1)
-    [[ -n $fenetre ]]
-}
-fenetre=
-attends 1200 fenetre_trouvee || echec "aucune fenêtre du programme n'est apparue"
+# A fresh store: no INI file in the folder and no key in the registry.
+wine_commande reg delete 'HKCU\Software\Tessaradon\Dididororuv' /f
+lance "$dossier"
+attends_fenetre "Première exécution sur ce PC"
+touches alt+a  # "Utilisation sur un PC d'autrui"
+attends_fenetre_principale
 nom=$(xdotool getwindowname "$fenetre")
 [[ $nom == "$titre" ]] || echec "titre « $nom », attendu « $titre »"
 
-# The client area is painted with the white background of the window class
-# (once the window has been painted: the first captures may come before).
-centre=
-fond_blanc() {
-    import -window "$fenetre" "$travail/fenetre.png" 2>/dev/null || return 1
-    centre=$(convert "$travail/fenetre.png" -gravity center -crop 1x1+0+0 +repage \
-        -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
-    [[ $centre == "255,255,255" ]]
+# The Bibles menu, opened with the keyboard, item $1 highlighted (a check mark
+# is drawn white on the highlight): the number of items and the row of the
+# check mark, read from the screen.
+SURLIGNE="48,150,250"
+lignes_bibles=
+coche_bibles=
+lit_menu_bibles() {
+    capture "$travail/avant.png"
+    touches alt Right Down
+    (($1 > 0)) && touches $(printf 'Down %.0s' $(seq "$1"))
+    sleep 1
+    capture "$travail/apres.png"
+    # The popup and the highlighted menu bar entry: what changed on screen.
+    local zone
+    zone=$(convert "$travail/apres.png" "$travail/avant.png" -compose difference -composite -threshold 0 \
+        -format '%@' info:)
+    [[ $zone =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || echec "aucun menu ouvert ($zone)"
+    local l=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    # Below the menu bar (18 pixels): the highlighted first item gives the
+    # items' top and height; the check mark is the dark glyph at their left.
+    local bande coche
+    bande=$(convert "$travail/apres.png" -crop "${l}x$((h - 18))+$x+$((y + 18))" +repage \
+        -fill black +opaque "rgb($SURLIGNE)" -fill white -opaque "rgb($SURLIGNE)" -format '%@' info:)
+    [[ $bande =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucun élément surligné ($bande)"
+    local hauteur=${BASH_REMATCH[1]} haut=$((y + 18 + BASH_REMATCH[2] - $1 * BASH_REMATCH[1]))
+    lignes_bibles=$(((y + h - haut) / hauteur))
+    coche=$(convert "$travail/apres.png" -crop "16x$((y + h - haut))+$x+$haut" +repage -threshold 30% -negate \
+        -format '%@' info:)
+    [[ $coche =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] || echec "aucune coche dans le menu ($coche)"
+    coche_bibles=$(((BASH_REMATCH[2] + BASH_REMATCH[1] / 2) / hauteur))
 }
-attends 200 fond_blanc || echec "fond de fenêtre « $centre », attendu blanc (255,255,255)"
+lit_menu_bibles 0
+((lignes_bibles == 4)) || echec "$lignes_bibles Bibles dans le menu, attendu 4"
+# In language order: English (KJV), English (WEB), Español, Français.
+((coche_bibles == 3)) || echec "coche sur la Bible $coche_bibles, attendu 3 (Français)"
+touches Return  # the first Bible, highlighted
+sleep 0.5
+lit_menu_bibles 1
+((coche_bibles == 0)) || echec "après le choix de la première Bible, coche sur la Bible $coche_bibles"
+touches Escape Escape Escape
+sleep 0.5
 
-# Alt+F4 on the focused window: Wine turns it into WM_CLOSE.
-fermee() { [[ -z $(xdotool search --name "^Dididororuv Tessaradon v" 2>/dev/null) ]]; }
-for essai in 1 2 3; do
-    xdotool windowfocus "$fenetre" 2>/dev/null
-    sleep 0.3
-    xdotool key --clearmodifiers alt+F4
-    attends 100 fermee && break
+# Escape minimises (without a window manager Wine shows it in the window's hints).
+touches Escape
+attends 50 eval 'xprop -id "$fenetre" WM_HINTS | grep -q "Iconic State"' || echec "Échap n'a pas réduit la fenêtre"
+ferme_programme
+[[ -f $dossier/Tessaradon-Dididororuv.ini ]] || echec "pas de fichier INI après le choix « PC d'autrui »"
+
+# With the placement remembered, the stored one is applied at start and the
+# one left at exit is written.
+{
+    printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n'
+    printf 'Mémoriser l'"'"'emplacement des fenêtres=1\r\nMémoriser les dimensions des fenêtres=1\r\n'
+    printf 'Position fenêtre principale X=120\r\nPosition fenêtre principale Y=90\r\n'
+    printf 'Position fenêtre principale L=700\r\nPosition fenêtre principale H=500\r\n'
+} | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+lance "$dossier"
+attends_fenetre_principale
+geometrie() { xwininfo -id "$fenetre" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {l=$NF} /Height:/ {h=$NF} END {print x "," y "," l "," h}'; }
+[[ $(geometrie) == "120,90,700,500" ]] || echec "placement au départ $(geometrie), attendu 120,90,700,500"
+# Dragged by its title bar, as a person moves it.
+xdotool mousemove 300 100 sleep 0.3 mousedown 1 sleep 0.3 mousemove 340 130 sleep 0.3 mousemove 380 160 \
+    sleep 0.3 mouseup 1
+attends 50 eval '[[ $(geometrie) == 200,150,* ]]' || echec "la fenêtre n'a pas été déplacée : $(geometrie)"
+sleep 0.5
+ferme_programme
+ini=$(texte_ini "$dossier")
+for attendu in "Position fenêtre principale X=200" "Position fenêtre principale Y=150" \
+    "Position fenêtre principale L=700" "Position fenêtre principale H=500"; do
+    grep -q "^$attendu"$'\r'"\$" <<<"$ini" || echec "« $attendu » absent du fichier INI : $ini"
 done
-fermee || echec "la fenêtre ne s'est pas fermée sur Alt+F4"
-
-attends 300 eval '! kill -0 "$pid" 2>/dev/null' || echec "le programme ne s'est pas terminé après la fermeture"
-wait "$pid"
-code=$?
-pid=
-[[ $code == 0 ]] || echec "code de sortie $code, attendu 0"
-echo "fenêtre « $titre » ouverte puis fermée ; code de sortie 0"
+lance "$dossier"
+attends_fenetre_principale
+[[ $(geometrie) == "200,150,700,500" ]] || echec "placement rétabli $(geometrie), attendu 200,150,700,500"
+ferme_programme
+echo "première exécution, menu des Bibles, réduction, fermeture et placement : conformes"

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "bible/petitebible.h"
+#include "display/action.h"
+#include "display/reference.h"
+#include "display/vueresultats.h"
+#include "search/modele.h"
+#include "search/resultats.h"
+#include "search/tables.h"
 #include "support/dossiertemporaire.h"
 #include "settings/ihmlangue.h"
 #include "settings/optionsmodele.h"
@@ -143,6 +152,82 @@ TEST_F(MoteurGraphique, ChangementDeMagasin) {
     // The INI text held before the change does not bring the file back.
     EXPECT_FALSE(dossier.bExiste(KVX_FICHIER_INI));
     EXPECT_TRUE(enregistreur.aMessages.empty());
+}
+
+// The window as the application object sees it: scrolled, and recording what
+// it is asked to repaint.
+class cVueEssai : public cVueResultats {
+public:
+    sPositionsDefilement PositionsDefilement() override { return positions; }
+    cContexteDessin *pPrendContexte() override { return nullptr; }
+    void RendContexte(cContexteDessin *) override {}
+    void Invalide(const sRectangle &rectangle) override { aInvalides.push_back(rectangle); }
+
+    sPositionsDefilement positions = {0, 0};
+    std::vector<sRectangle> aInvalides;
+};
+
+// Records the cursor changes of the busy sections.
+class cMoteurEssai : public cMoteurGraphique {
+public:
+    explicit cMoteurEssai(cRegistre *pRegistre) : cMoteurGraphique(pRegistre, nullptr) {}
+    std::string sCurseurs;
+
+protected:
+    void AfficheCurseur(int bAttente) override { sCurseurs += bAttente ? "A" : "N"; }
+};
+
+TEST_F(MoteurGraphique, SectionsAttenteImbriquees) {
+    cMoteurEssai moteur(&registre);
+    EXPECT_EQ(1, moteur.iAttente) << "occupé jusqu'à la fin du démarrage";
+    moteur.SortAttente();
+    moteur.SortAttente();  // never below 0
+    EXPECT_EQ(0, moteur.iAttente);
+    {
+        cSectionAttente externe(moteur);
+        cSectionAttente interne(moteur);
+        EXPECT_EQ(2, moteur.iAttente);
+    }
+    EXPECT_EQ("NAN", moteur.sCurseurs);
+}
+
+TEST_F(MoteurGraphique, CommandeAuPointDuContenuEtRectangleRamene) {
+    ConstruitTablesCaracteres();
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier());
+    cMoteurEssai moteur(&registre);
+    moteur.SortAttente();
+    cModele modele(dossier.chemin.string().c_str());
+    cVueEssai vue;
+    sRectangle inutile = {};
+    EXPECT_EQ(0, moteur.bTraiteCommande(COMMANDE_CLIC, 5, 5, &inutile)) << "sans modèle ni fenêtre";
+    moteur.AttacheAffichage(&modele, &vue);
+    std::snprintf(modele.szExpression, sizeof modele.szExpression, "terre");
+    ASSERT_EQ(LANCE_FAIT, modele.Lance());  // 3 verses under a 3-line header
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+
+    // Scrolled by 2 lines and 3 columns, the client point (5, 25) is the
+    // content point (29, 65): beyond the first verse's box, not handled,
+    // nothing repainted.
+    vue.positions = {3, 2};
+    EXPECT_EQ(0, moteur.bTraiteCommande(COMMANDE_CLIC, 5, 25, nullptr));
+    EXPECT_TRUE(vue.aInvalides.empty());
+    // Unscrolled horizontally, the same point checks the first verse; its box,
+    // from content line 60, is repainted at client line 20.
+    vue.positions = {0, 2};
+    EXPECT_EQ(1, moteur.bTraiteCommande(COMMANDE_CLIC, 5, 25, nullptr));
+    EXPECT_TRUE(pResultats->pVerset(0)->bCoche);
+    ASSERT_EQ(1u, vue.aInvalides.size());
+    EXPECT_EQ(20, vue.aInvalides[0].iHaut);
+    EXPECT_EQ(36, vue.aInvalides[0].iBas);
+    EXPECT_EQ(19, vue.aInvalides[0].iDroite);
+    // Checking every verse repaints the box column over the whole content.
+    EXPECT_EQ(1, moteur.bTraiteCommande(COMMANDE_COCHER_AFFICHES, 0, 0, nullptr));
+    ASSERT_EQ(2u, vue.aInvalides.size());
+    EXPECT_EQ(-40, vue.aInvalides[1].iHaut);
+    EXPECT_EQ(20 * 6 - 40, vue.aInvalides[1].iBas);
+    EXPECT_EQ(19, vue.aInvalides[1].iDroite);
+    EXPECT_EQ("AN", moteur.sCurseurs.substr(moteur.sCurseurs.size() - 2));
+    moteur.AttacheAffichage(nullptr, nullptr);
 }
 
 }  // namespace

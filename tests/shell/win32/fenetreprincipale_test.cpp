@@ -2,19 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "bible/petitebible.h"
+#include "display/action.h"
+#include "display/couleurssurbrillance.h"
+#include "display/reference.h"
 #include "foundation/win32/systemewin32.h"
+#include "search/resultats.h"
+#include "search/tables.h"
+#include "settings/magasinreglages.h"
 #include "shell/titrefenetre.h"
+#include "shell/win32/moteurgraphiquewin32.h"
+#include "support/dossiertemporaire.h"
+#include "support/enregistreur.h"
 
 namespace {
 
 const char szTitreEssai[] = "Fenêtre d'essai — Tessaradon";
 
-// Takes the WM_QUIT left in this thread's queue, if any.
-bool bQuitteEnAttente(WPARAM *pCode) {
+// Dispatches the messages waiting in this thread's queue (posted scroll
+// moves among them); true and the code when WM_QUIT was among them.
+bool bTraiteMessagesEnAttente(WPARAM *pCode = nullptr) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            *pCode = message.wParam;
+            if (pCode) *pCode = message.wParam;
             return true;
         }
         DispatchMessageA(&message);
@@ -22,49 +35,300 @@ bool bQuitteEnAttente(WPARAM *pCode) {
     return false;
 }
 
-TEST(FenetrePrincipale, ClasseEtStylesDeLaFenetre) {
-    HINSTANCE hInstance = GetModuleHandleA(nullptr);
-    HWND hFenetre = hCreeFenetrePrincipale(hInstance, szTitreEssai);
-    ASSERT_NE(nullptr, hFenetre);
+// The small Bible and ten verses of Revelation 1, each holding the word "mot"
+// and its number in letters.
+std::string sBibleDeDixVersets() {
+    static const char *const apszNombres[] = {"un", "deux", "trois", "quatre", "cinq",
+                                               "six", "sept", "huit", "neuf", "dix"};
+    cEcrivainBible e = PetiteBible();
+    for (uint16_t i = 1; i <= 10; i++)
+        e.iAjouteVerset(65, 1, i, (std::string("Verset ") + apszNombres[i - 1] + " avec le mot.").c_str());
+    return e.sFichier();
+}
 
+// The real main window over a small Bible of a temporary folder, preferences
+// in an INI file there.
+class FenetrePrincipale : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ConstruitTablesCaracteres(); }
+    void SetUp() override {
+        dossier.Ecrit(KVX_FICHIER_INI, "[Dididororuv Tessaradon]\r\nMémoriser l'emplacement des fenêtres=1\r\n"
+                                       "Mémoriser les dimensions des fenêtres=1\r\n");
+        dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBibleDeDixVersets());
+        cEcrivainBible anglaise = PetiteBible();
+        anglaise.Cartouche.sLangue = "English & more";
+        dossier.Ecrit("anglaise.kvx", anglaise.sFichier());
+        pMoteur = new cMoteurGraphiqueWin32();
+        pMoteur->DemarreOptions(GetModuleHandleA(nullptr));  // not a first run: the options are read
+        pModele = new cModele();
+        pMoteur->InscritModele(pModele);
+        pFenetre = new cFenetrePrincipale(*pMoteur, *pModele);
+        ASSERT_TRUE(pFenetre->bCree(GetModuleHandleA(nullptr), szTitreEssai));
+        hFenetre = pFenetre->hFenetre;
+        pFenetre->AppliquePlacement();
+        ShowWindow(hFenetre, SW_SHOWNORMAL);
+        pFenetre->InstalleMenu(GetModuleHandleA(nullptr));
+        pFenetre->AppliqueParametresFenetre();
+        FixeClient(600, 200);
+    }
+    void TearDown() override {
+        delete pFenetre;
+        bTraiteMessagesEnAttente();
+        pMoteur->InscritModele(nullptr);
+        delete pModele;
+        delete pMoteur;
+    }
+
+    void FixeClient(int iLargeur, int iHauteur) {
+        RECT r = {0, 0, iLargeur, iHauteur};
+        AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(hFenetre, GWL_STYLE)), TRUE,
+                           static_cast<DWORD>(GetWindowLongPtrA(hFenetre, GWL_EXSTYLE)));
+        SetWindowPos(hFenetre, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+        // Scroll bars take room from the client area: size again with them shown.
+        RECT client;
+        GetClientRect(hFenetre, &client);
+        RECT fenetre;
+        GetWindowRect(hFenetre, &fenetre);
+        SetWindowPos(hFenetre, nullptr, 0, 0, fenetre.right - fenetre.left + iLargeur - client.right,
+                     fenetre.bottom - fenetre.top + iHauteur - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    void Cherche(const char *pszExpression) {
+        std::snprintf(pModele->szExpression, sizeof pModele->szExpression, "%s", pszExpression);
+        ASSERT_EQ(LANCE_FAIT, pModele->Lance());
+        pFenetre->MontreNouveauResultat();
+    }
+    void Commande(UINT uCommande) { SendMessageA(hFenetre, WM_COMMAND, uCommande, 0); }
+    SCROLLINFO Barre(int iBarre) {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        GetScrollInfo(hFenetre, iBarre, &info);
+        return info;
+    }
+    UINT uEtat(UINT uCommande) { return GetMenuState(pFenetre->hMenu, uCommande, MF_BYCOMMAND); }
+    // The client area as the window paints it, into a bitmap of our own.
+    void Peint() {
+        if (hImage) DeleteObject(hImage);
+        if (!hMemoire) hMemoire = CreateCompatibleDC(nullptr);
+        HDC hEcran = GetDC(nullptr);
+        RECT client;
+        GetClientRect(hFenetre, &client);
+        hImage = CreateCompatibleBitmap(hEcran, client.right, client.bottom);
+        ReleaseDC(nullptr, hEcran);
+        SelectObject(hMemoire, hImage);
+        SendMessageA(hFenetre, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hMemoire), PRF_CLIENT);
+    }
+    COLORREF Pixel(int x, int y) { return GetPixel(hMemoire, x, y); }
+    // Pixels of the colour in the rectangle [x0, x1) x [y0, y1).
+    int iPixels(COLORREF couleur, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += Pixel(x, y) == couleur;
+        return n;
+    }
+
+    cDossierTemporaire dossier;
+    cDossierCourant courant{dossier.chemin};
+    cEnregistreurMessages enregistreur;
+    cMoteurGraphiqueWin32 *pMoteur = nullptr;
+    cModele *pModele = nullptr;
+    cFenetrePrincipale *pFenetre = nullptr;
+    HWND hFenetre = nullptr;
+    HDC hMemoire = nullptr;
+    HBITMAP hImage = nullptr;
+};
+
+const COLORREF VERT = RGB(0, 255, 0), JAUNE = RGB(255, 255, 0), NOIR = RGB(0, 0, 0);
+
+}  // namespace
+
+TEST_F(FenetrePrincipale, ClasseEtStylesDeLaFenetre) {
     char szTexte[256];  // 256 bytes
     GetWindowTextA(hFenetre, szTexte, sizeof(szTexte));
     EXPECT_STREQ(szTitreEssai, szTexte);
     GetClassNameA(hFenetre, szTexte, sizeof(szTexte));
     EXPECT_STREQ(szTitreEssai, szTexte);
-
     EXPECT_EQ(static_cast<ULONG_PTR>(CS_DBLCLKS), GetClassLongPtrA(hFenetre, GCL_STYLE));
-    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(GetStockObject(WHITE_BRUSH)),
-              GetClassLongPtrA(hFenetre, GCLP_HBRBACKGROUND));
-    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))),
-              GetClassLongPtrA(hFenetre, GCLP_HCURSOR));
+    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(GetStockObject(WHITE_BRUSH)), GetClassLongPtrA(hFenetre, GCLP_HBRBACKGROUND));
     EXPECT_NE(0u, GetClassLongPtrA(hFenetre, GCLP_HICON));
-    EXPECT_NE(0u, GetClassLongPtrA(hFenetre, GCLP_HICONSM));
-    EXPECT_EQ(nullptr, GetMenu(hFenetre));
-
-    const LONG_PTR iStyles = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                             WS_HSCROLL | WS_VSCROLL;
+    const LONG_PTR iStyles = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     EXPECT_EQ(iStyles, GetWindowLongPtrA(hFenetre, GWL_STYLE) & iStyles);
-    EXPECT_FALSE(IsWindowVisible(hFenetre));
-    DestroyWindow(hFenetre);
-    WPARAM uCode;
-    bQuitteEnAttente(&uCode);
+    EXPECT_EQ(0, GetWindowLongPtrA(hFenetre, GWL_EXSTYLE) & WS_EX_LAYERED) << "opaque une fois placée";
 }
 
-TEST(FenetrePrincipale, FermerDetruitLaFenetreEtTermineLaBoucleAvecLeCode0) {
-    HWND hFenetre = hCreeFenetrePrincipale(GetModuleHandleA(nullptr), szTitreEssai);
-    ASSERT_NE(nullptr, hFenetre);
-    WPARAM uCode = 99;
-    EXPECT_FALSE(bQuitteEnAttente(&uCode));
+TEST_F(FenetrePrincipale, MenuAvecLesBiblesEtLesCommandesGrisees) {
+    HMENU hMenu = pFenetre->hMenu;
+    ASSERT_EQ(hMenu, GetMenu(hFenetre));
+    ASSERT_EQ(8, GetMenuItemCount(hMenu));
+    for (int i = 0; i < 8; i++) {
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_ID;
+        GetMenuItemInfoA(hMenu, static_cast<UINT>(i), TRUE, &info);
+        EXPECT_EQ(static_cast<UINT>(1200 + 100 * i), info.wID) << i;
+    }
+    HMENU hBibles = GetSubMenu(hMenu, 1);
+    ASSERT_EQ(2, GetMenuItemCount(hBibles));
+    char szTexte[64];  // 64 bytes
+    GetMenuStringA(hBibles, 0, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("English && more", szTexte) << "un « & » du nom reste un « & »";
+    GetMenuStringA(hBibles, 1, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("Français", szTexte);
+    EXPECT_EQ(1, pModele->iBible) << "la Bible par défaut";
+    EXPECT_TRUE(uEtat(1302) & MF_CHECKED);
+    EXPECT_FALSE(uEtat(1301) & MF_CHECKED);
+    EXPECT_TRUE(uEtat(CMD_ENREGISTRER) & MF_GRAYED);
+    EXPECT_TRUE(uEtat(CMD_IMPRIMER) & MF_GRAYED);
+    EXPECT_FALSE(uEtat(CMD_RECHERCHER) & MF_GRAYED);
 
+    Commande(1301);
+    EXPECT_EQ(0, pModele->iBible);
+    EXPECT_TRUE(uEtat(1301) & MF_CHECKED);
+    EXPECT_FALSE(uEtat(1302) & MF_CHECKED);
+
+    Cherche("mot");
+    EXPECT_FALSE(uEtat(CMD_ENREGISTRER) & MF_GRAYED);
+    EXPECT_FALSE(uEtat(CMD_IMPRIMER) & MF_GRAYED);
+    // Entering the menu bar greys "Résultat précédent" and "suivant" as the history allows.
+    SendMessageA(hFenetre, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    EXPECT_TRUE(uEtat(CMD_RESULTAT_PRECEDENT) & MF_GRAYED);
+    EXPECT_TRUE(uEtat(CMD_RESULTAT_SUIVANT) & MF_GRAYED);
+    Cherche("Verset");
+    SendMessageA(hFenetre, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    EXPECT_FALSE(uEtat(CMD_RESULTAT_PRECEDENT) & MF_GRAYED);
+    EXPECT_TRUE(uEtat(CMD_RESULTAT_SUIVANT) & MF_GRAYED);
+}
+
+TEST_F(FenetrePrincipale, TransparenceEtPremierPlanParLeMenu) {
+    Commande(1813);
+    EXPECT_EQ(76, pMoteur->pOptionsMG->liValeur(OPTION_DEGRE_TRANSPARENCE));
+    EXPECT_TRUE(uEtat(1813) & MF_CHECKED);
+    EXPECT_FALSE(uEtat(1810) & MF_CHECKED);
+    BYTE ucAlpha = 0;
+    DWORD uDrapeaux = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(hFenetre, nullptr, &ucAlpha, &uDrapeaux));
+    EXPECT_EQ(179, ucAlpha);
+    Commande(CMD_OPAQUE);
+    EXPECT_EQ(0, pMoteur->pOptionsMG->liValeur(OPTION_DEGRE_TRANSPARENCE));
+    EXPECT_TRUE(uEtat(1810) & MF_CHECKED);
+    EXPECT_FALSE(uEtat(1813) & MF_CHECKED);
+
+    Commande(CMD_PREMIER_PLAN);
+    EXPECT_TRUE(GetWindowLongPtrA(hFenetre, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(uEtat(CMD_PREMIER_PLAN) & MF_CHECKED);
+    Commande(CMD_PREMIER_PLAN);
+    EXPECT_FALSE(GetWindowLongPtrA(hFenetre, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
+    Peint();
+    EXPECT_EQ(0, iPixels(NOIR, 0, 0, 600, 200)) << "sans résultat : la couleur de fond seule";
+    Cherche("Verset mot");  // 10 verses, "Verset" green, "mot" yellow
+    Peint();
+    // The first verse line lies under the 3 header lines, its text from x = 240.
+    EXPECT_GT(iPixels(VERT, 240, 60, 600, 80), 20);
+    EXPECT_GT(iPixels(JAUNE, 240, 60, 600, 80), 20);
+    EXPECT_EQ(0, iPixels(VERT, 0, 60, 240, 80)) << "la référence est en noir sur blanc";
+    EXPECT_GT(iPixels(VERT, 0, 0, 600, 20), 20) << "la ligne du motif";
+    // The check box: its outline only, then its diagonals once checked.
+    EXPECT_EQ(0, iPixels(NOIR, 5, 65, 11, 72));
+    SendMessageA(hFenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 68));
+    SendMessageA(hFenetre, WM_LBUTTONUP, 0, MAKELPARAM(8, 68));
+    EXPECT_TRUE(pModele->pActionCourante->pResultats->pVerset(0)->bCoche);
+    Peint();
+    EXPECT_GT(iPixels(NOIR, 5, 65, 11, 72), 4);
+
+    SendMessageA(hFenetre, WM_COMMAND, CMD_COCHER_AFFICHES, 0);
+    EXPECT_TRUE(pModele->pActionCourante->pResultats->pVerset(9)->bCoche);
+
+    AfficheSurbrillances(0);
+    Peint();
+    AfficheSurbrillances(1);
+    EXPECT_EQ(0, iPixels(VERT, 0, 0, 600, 200));
+    EXPECT_EQ(0, iPixels(JAUNE, 0, 0, 600, 200));
+    EXPECT_GT(iPixels(NOIR, 240, 60, 600, 80), 20) << "texte noir sur blanc";
+}
+
+TEST_F(FenetrePrincipale, BarresDeDefilement) {
+    EXPECT_FALSE(GetWindowLongPtrA(hFenetre, GWL_STYLE) & WS_VSCROLL) << "cachées sans résultat";
+    Cherche("mot");  // 10 verses under 3 header lines, 200 pixels high
+    SCROLLINFO v = Barre(SB_VERT);
+    EXPECT_EQ(0, v.nMin);
+    EXPECT_EQ(13, v.nMax);
+    EXPECT_EQ(10u, v.nPage);
+    EXPECT_EQ(0, v.nPos);
+
+    // Page Down twice: the second stops at the last page and nothing moves.
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_NEXT, 0);
+    bTraiteMessagesEnAttente();
+    EXPECT_EQ(4, Barre(SB_VERT).nPos);
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_NEXT, 0);
+    bTraiteMessagesEnAttente();
+    EXPECT_EQ(4, Barre(SB_VERT).nPos);
+
+    // The wheel: 3 lines per notch, one step per message of a notch or more,
+    // and notches made of fractions add up.
+    SendMessageA(hFenetre, WM_VSCROLL, SB_TOP, 0);
+    UINT uLignes = 0;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &uLignes, 0);
+    ASSERT_EQ(3u, uLignes);
+    SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);
+    EXPECT_EQ(3, Barre(SB_VERT).nPos);
+    for (int i = 0; i < 3; i++) SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, 40), 0);
+    EXPECT_EQ(0, Barre(SB_VERT).nPos);
+
+    // Larger near the bottom: the bar clamps the position and the content follows.
+    SendMessageA(hFenetre, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(4, Barre(SB_VERT).nPos);
+    FixeClient(600, 260);
+    EXPECT_EQ(13u, Barre(SB_VERT).nPage);
+    EXPECT_EQ(1, Barre(SB_VERT).nPos);
+
+    // Keys for the horizontal bar: End to the right edge, Home back.
+    FixeClient(200, 260);
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_END, 0);
+    bTraiteMessagesEnAttente();
+    EXPECT_GT(Barre(SB_HORZ).nPos, 0);
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_HOME, 0);
+    bTraiteMessagesEnAttente();
+    EXPECT_EQ(0, Barre(SB_HORZ).nPos);
+}
+
+TEST_F(FenetrePrincipale, HistoriqueRestaureLaPositionEtLesCoches) {
+    Cherche("mot");
+    SendMessageA(hFenetre, WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(hFenetre, WM_VSCROLL, SB_LINEDOWN, 0);
+    Cherche("quatre");
+    EXPECT_EQ(0, Barre(SB_VERT).nPos);
+    pModele->pActionCourante->pResultats->pVerset(0)->bCoche = 1;
+    Commande(CMD_RESULTAT_PRECEDENT);
+    EXPECT_EQ(2, Barre(SB_VERT).nPos);
+    ASSERT_EQ(10, pModele->pActionCourante->pResultats->iNombre());
+    EXPECT_TRUE(pModele->pActionCourante->pResultats->pVerset(3)->bCoche) << "la coche appartient au verset";
+    Commande(CMD_RESULTAT_DERNIER);
+    EXPECT_EQ(0, Barre(SB_VERT).nPos);
+    EXPECT_EQ(1, pModele->pActionCourante->pResultats->iNombre());
+    // The extra mouse buttons move in the history too.
+    SendMessageA(hFenetre, WM_XBUTTONDOWN, MAKEWPARAM(0, XBUTTON1), 0);
+    EXPECT_EQ(10, pModele->pActionCourante->pResultats->iNombre());
+}
+
+TEST_F(FenetrePrincipale, EchapMinimiseEtFermerEnregistreLePlacement) {
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(IsIconic(hFenetre));
+    ShowWindow(hFenetre, SW_RESTORE);
     SendMessageA(hFenetre, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(hFenetre));
-    ASSERT_TRUE(bQuitteEnAttente(&uCode));
+    WPARAM uCode = 99;
+    ASSERT_TRUE(bTraiteMessagesEnAttente(&uCode));
     EXPECT_EQ(0u, uCode);
+    const std::string sINI = dossier.Lit(KVX_FICHIER_INI);
+    EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale X=")) << sINI;
+    EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale L=")) << sINI;
 }
 
 // The real services read the test program's version resource, which is the program's own.
-TEST(FenetrePrincipale, TitreDuProgrammeDepuisSesInformationsDeVersion) {
+TEST(TitreFenetre, TitreDuProgrammeDepuisSesInformationsDeVersion) {
     cServicesSystemeWin32 servicesWin32;
     cServicesSysteme *pPrecedents = pInstalleServicesSysteme(&servicesWin32);
     char szTitre[256];  // 256 bytes
@@ -78,5 +342,3 @@ TEST(FenetrePrincipale, TitreDuProgrammeDepuisSesInformationsDeVersion) {
     pInstalleServicesSysteme(pPrecedents);
     EXPECT_STREQ("Dididororuv Tessaradon", szTitre);
 }
-
-}  // namespace

@@ -1,0 +1,136 @@
+#!/bin/bash
+# Shared pieces of the end-to-end tests, sourced by each tests/e2e/*.sh after
+# it set `programme` (the program's path): a working folder of its own, the
+# real Bibles, the program started under Wine on a private virtual display,
+# its windows found and driven with xdotool, checks on screenshots.
+
+racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+travail=$(mktemp -d)
+pid=
+fenetre=
+
+echec() {
+    echo "ÉCHEC : $*" >&2
+    if [[ -s $travail/sortie ]]; then
+        echo "--- sortie de wine-run :" >&2
+        cat "$travail/sortie" >&2
+    fi
+    if [[ -n ${DISPLAY:-} ]]; then
+        echo "--- fenêtres de l'écran $DISPLAY :" >&2
+        xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r f; do
+            echo "$f « $(xdotool getwindowname "$f" 2>/dev/null) »" >&2
+        done
+        import -window root "$travail/echec.png" 2>/dev/null &&
+            cp "$travail/echec.png" "${TMPDIR:-/tmp}/e2e-echec-$(basename "$0" .sh).png" &&
+            echo "--- capture : ${TMPDIR:-/tmp}/e2e-echec-$(basename "$0" .sh).png" >&2
+    fi
+    exit 1
+}
+
+arrete_programme() {
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    pid=
+}
+trap 'arrete_programme; rm -rf "$travail"' EXIT
+
+# Waits (at most $1 tenths of a second) until the command given after it succeeds.
+attends() {
+    local dixiemes=$1
+    shift
+    for ((i = 0; i < dixiemes; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The four Bibles of the program (French, KJV, WEB, Reina-Valera), built once
+# per build tree and copied into folder $1.
+copie_bibles() {
+    local cache=$racine/build/bibles-e2e
+    (
+        flock 8
+        if [[ ! -f $cache/.fait ]]; then
+            rm -rf "$cache"
+            "$racine/scripts/bibles" "$cache" >"$travail/bibles.log" 2>&1 || exit 1
+            touch "$cache/.fait"
+        fi
+    ) 8>"$racine/build/bibles-e2e.verrou" || echec "les Bibles n'ont pas pu être construites : $(cat "$travail/bibles.log")"
+    cp "$cache"/*.kvx "$1/"
+}
+
+# Runs a Windows command in the tests' Wine prefix (reg, for instance).
+wine_commande() {
+    env -u DISPLAY "$racine/scripts/wine-run" "$@" >/dev/null 2>&1
+}
+
+# Starts the program in folder $1 (its working directory) and sets DISPLAY to
+# the private virtual display it runs on.
+lance() {
+    local dossier=$1
+    rm -f "$travail/ecran"
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$programme") \
+        >"$travail/sortie" 2>&1 &
+    pid=$!
+    # wine-run may first wait for another run to finish with the Wine prefix.
+    attends 9000 test -s "$travail/ecran" || echec "pas d'écran virtuel"
+    export DISPLAY
+    DISPLAY=$(cat "$travail/ecran")
+}
+
+# Sets `fenetre` to the first visible window whose title matches $1 (a regex).
+trouve_fenetre() {
+    fenetre=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [[ -n $fenetre ]]
+}
+# Waits for it, at most $2 tenths of a second.
+attends_fenetre() {
+    attends "${2:-1200}" trouve_fenetre "$1" || echec "aucune fenêtre « $1 »"
+}
+attends_fenetre_principale() {
+    attends_fenetre "^Dididororuv Tessaradon v" "$@"
+}
+
+# Gives the keyboard to the window and types keys (xdotool key syntax).
+touches() {
+    xdotool windowfocus "$fenetre" 2>/dev/null
+    sleep 0.3
+    xdotool key --clearmodifiers --delay 80 "$@"
+}
+
+# Closes the main window with Alt+F4 and waits for the program's end; the
+# exit code must be 0.
+ferme_programme() {
+    local principale
+    principale() { [[ -n $(xdotool search --name "^Dididororuv Tessaradon v" 2>/dev/null) ]]; }
+    for _ in 1 2 3; do
+        attends_fenetre_principale 100
+        touches alt+F4
+        attends 100 eval '! principale' && break
+    done
+    principale && echec "la fenêtre ne s'est pas fermée sur Alt+F4"
+    attends 300 eval '! kill -0 "$pid" 2>/dev/null' || echec "le programme ne s'est pas terminé après la fermeture"
+    wait "$pid"
+    local code=$?
+    pid=
+    [[ $code == 0 ]] || echec "code de sortie $code, attendu 0"
+}
+
+# Screenshot of the whole screen into $1.
+capture() {
+    import -window root "$1" 2>/dev/null || echec "capture d'écran impossible"
+}
+
+# Number of pixels of colour $2 ("r,g,b") in image $1, within geometry $3 (WxH+X+Y).
+pixels_de_couleur() {
+    convert "$1" -crop "$3" +repage -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The INI file's text (Windows-1252) in UTF-8.
+texte_ini() {
+    iconv -f CP1252 -t UTF-8 "$1/Tessaradon-Dididororuv.ini"
+}
