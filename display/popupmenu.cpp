@@ -5,7 +5,6 @@
 #include <new>
 
 #include "display/action.h"
-#include "display/clientfenetre.h"
 #include "display/nomslivres.h"
 #include "display/popupmenuitem.h"
 #include "display/reference.h"
@@ -46,14 +45,6 @@ void AjouteItemsVerset(cPopupMenu &menu, cReference &verset, cNomsLivres *pNoms)
     menu.iAjouteItem("Ajouter le verset dans le presse-papiers", 0, COMMANDE_AJOUTER_VERSET);
 }
 
-// The verse on the line under the point, or null on the header and below the last verse.
-cReference *pVersetSous(cResultats &resultats, int32_t y) {
-    int32_t iBasEntete = resultats.pEntete ? resultats.pEntete->iY + resultats.pEntete->iHauteur : 0;
-    if (y < iBasEntete) return nullptr;
-    int32_t iLigne = (y - iBasEntete) / HAUTEUR_LIGNE;
-    return iLigne < resultats.iNombre() ? resultats.pVerset(iLigne) : nullptr;
-}
-
 }  // namespace
 
 cPopupMenu::cPopupMenu() : cListeObjets(0, 1) { iRedimensionne(TAILLE_BLOC_MENU, 0); }
@@ -82,7 +73,7 @@ cPopupMenu *pMenuContextuel(cModele &modele, int32_t y) {
     cPopupMenu *pMenu = new (std::nothrow) cPopupMenu();
     if (!pMenu) return nullptr;
     cResultats &resultats = *pAction->pResultats;
-    resultats.pDernierClique = pVersetSous(resultats, y);
+    resultats.pDernierClique = resultats.pVersetEn(y);
     if (cReference *pVerset = resultats.pDernierClique) {
         AjouteItemsVerset(*pMenu, *pVerset, modele.pNomsBible(pAction->iBible));
         pMenu->iAjouteSeparateur();

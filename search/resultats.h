@@ -32,6 +32,11 @@ public:
     // list's append result.
     virtual int iAjouteVerset(cObjet *pObjet);
     cReference *pVerset(int32_t iPosition);
+    // The content height where the verse lines start, below the header.
+    int32_t iBasEntete();
+    // The verse on the line at height y (content coordinates); null on the
+    // header and below the last verse.
+    cReference *pVersetEn(int32_t y);
     int bValide() const { return pEntete != nullptr; }
 
     int32_t iLargeurMotif;

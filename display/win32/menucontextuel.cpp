@@ -1,7 +1,6 @@
 #include "display/win32/menucontextuel.h"
 
 #include "display/action.h"
-#include "display/clientfenetre.h"
 #include "display/popupmenu.h"
 #include "display/popupmenuitem.h"
 #include "display/reference.h"
@@ -16,8 +15,7 @@ const char szTitreErreurInterne[] = "ERREUR INTERNE";
 
 // Client point of the first verse line in view, for the context-menu key.
 POINT PointClavier(cResultats &resultats, int32_t iPositionV) {
-    int32_t iBasEntete = resultats.pEntete ? resultats.pEntete->iY + resultats.pEntete->iHauteur : 0;
-    int32_t y = iBasEntete - HAUTEUR_LIGNE * iPositionV;
+    int32_t y = resultats.iBasEntete() - HAUTEUR_LIGNE * iPositionV;
     return {X_REFERENCE, (y > 0 ? y : 0) + HAUTEUR_LIGNE / 2};
 }
 

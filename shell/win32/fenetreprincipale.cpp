@@ -6,8 +6,10 @@
 
 #include "display/action.h"
 #include "display/dessinresultat.h"
+#include "display/popupmenu.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/menucontextuel.h"
 #include "search/resultats.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
@@ -201,6 +203,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
         ReleaseCapture();
         return 0;
     case WM_LBUTTONDBLCLK: moteur.bTraiteCommande(CMD_DOUBLE_CLIC, x, y, nullptr); return 0;
+    case WM_CONTEXTMENU: AfficheMenuContextuel(hFenetre, modele, x, y); return 0;
     case WM_MBUTTONDOWN: SetCapture(hFenetre); return 0;
     case WM_MBUTTONUP: ReleaseCapture(); return 0;
     case WM_XBUTTONDOWN:
@@ -244,6 +247,13 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_AJOUTER_VERSET:
     case CMD_COPIER_AFFICHES:
     case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
+    case CMD_AFFICHER_LIVRE:
+    case CMD_AFFICHER_CHAPITRE: {
+        cSectionAttente attente(moteur);
+        if (!pAffichePassageMenu(modele, uCommande == CMD_AFFICHER_LIVRE)) break;
+        MontreNouveauResultat();
+        break;
+    }
     case CMD_AFFICHER_COCHES: {
         cSectionAttente attente(moteur);
         if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;
