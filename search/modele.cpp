@@ -66,8 +66,8 @@ cModele::cModele(const char *pszDossier)
       iDialogueY(0),
       pNavigation(nullptr),
       iBible(-1),
-      pVue(nullptr),
-      pSourceCopiePrecedente(pInstalleSourceCopie(this)) {
+      pVue(nullptr) {
+    pInstalleSourceCopie(this);
     szExpression[0] = '\0';
     iSource = 0;
     iModePliage = 0;
@@ -93,7 +93,8 @@ cModele::cModele(const char *pszDossier)
 }
 
 cModele::~cModele() {
-    if (pSourceCopieInstallee() == this) pInstalleSourceCopie(pSourceCopiePrecedente);
+    // No other model takes over: a model left installed could be gone already.
+    if (pSourceCopieInstallee() == this) pInstalleSourceCopie(nullptr);
     delete pNavigation;
     pNavigation = nullptr;
     pActionCourante = nullptr;

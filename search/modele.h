@@ -42,7 +42,7 @@ enum : int {
 enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIVANT, DEPLACEMENT_DERNIER };
 
 // The model is also what copied verses take their layout and book names from:
-// it installs itself as the copy source for its lifetime.
+// the latest model created is the copy source, until it is deleted.
 class cModele : public cObjet, public cSauvegardeModele, public cSourceCopie {
 public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
@@ -125,7 +125,6 @@ private:
     sPositionsDefilement PositionsVue();
 
     cVueResultats *pVue;
-    cSourceCopie *pSourceCopiePrecedente;
 
     cModele(const cModele &) = delete;
     cModele &operator=(const cModele &) = delete;
