@@ -1,10 +1,12 @@
 // A whole search through the search model (pattern built, run, new history
 // entry, layout) over the real French Bible, next to the engine's own run of
 // the same pattern in the same binary; and a move in the navigation history
-// over a result of 10,000 verses next to the layout of that result.
+// over a result of 10,000 verses next to the layout of that result; painting
+// a window over a small and a whole-Bible result.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include "bible/sourcebible.h"
 #include "display/action.h"
 #include "display/contextelargeurfixe.h"
+#include "display/defilement.h"
+#include "display/dessinresultat.h"
 #include "display/miseenpage.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
@@ -143,12 +147,14 @@ void BM_RechercheModele(benchmark::State &state) {
     state.counters["versets"] = iVersets;
 }
 
-// Two entries showing the same 10,000 verses with their own run lists.
-cResultats *pDixMilleVersets(cLaBible *pBible) {
+// A result of the Bible's first n verses.
+cResultats *pPremiersVersets(cLaBible *pBible, int32_t n) {
     auto *pResultats = new cResultats(nullptr);
-    for (int32_t i = 0; i < 10000; i++) pResultats->iAjouteVerset(pBible->pVerset(i));
+    for (int32_t i = 0; i < n; i++) pResultats->iAjouteVerset(pBible->pVerset(i));
     return pResultats;
 }
+// Two entries showing the same 10,000 verses with their own run lists.
+cResultats *pDixMilleVersets(cLaBible *pBible) { return pPremiersVersets(pBible, 10000); }
 
 void BM_DeplacementHistorique(benchmark::State &state) {
     sBanc &banc = Banc();
@@ -177,8 +183,34 @@ void BM_MiseEnPageDixMille(benchmark::State &state) {
     state.counters["versets"] = pResultats->iNombre();
 }
 
+// Painting a window of 40 lines (800 pixels) over a result of 30 verses (all
+// of it shown) or of 31,000 verses scrolled to its middle, both taken from the
+// middle of the Bible: the cost per line drawn must not grow with the result.
+void BM_DessineResultat(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    auto *pResultats = new cResultats(nullptr);
+    for (int32_t i = 0, iPremier = (modele.pVersets->iNombre() - n) / 2; i < n; i++)
+        pResultats->iAjouteVerset(modele.pVersets->pVerset(iPremier + i));
+    modele.pAffiche(pResultats, 1, 1);
+    const int32_t iLignesFenetre = 40, iLignes = iLignesContenu(pResultats);
+    const int32_t v = iLignes > iLignesFenetre ? iLignes / 2 : 0;
+    cContexteLargeurFixe contexte;
+    for (auto _ : state)
+        DessineResultat(*pResultats, modele.pVersets, contexte, 0, v, 1000, iLignesFenetre * PIXELS_LIGNE);
+    const int32_t iDessinees = std::min(iLignes - v, iLignesFenetre + 1);
+    state.counters["versets"] = pResultats->iNombre();
+    state.counters["lignes"] = iDessinees;
+    state.counters["par_ligne"] =
+        benchmark::Counter(static_cast<double>(iDessinees) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);

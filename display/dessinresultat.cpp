@@ -72,14 +72,28 @@ void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin 
         resultats.pEntete->Dessine(&contexte, dx, y);
         y += resultats.pEntete->iHauteur;
     }
-    const int32_t n = resultats.iNombre();
     int32_t i = 0;
     // Lines wholly above the one just above the top are skipped by arithmetic.
     if (y < -HAUTEUR_LIGNE) {
         i = (-HAUTEUR_LIGNE - y) / HAUTEUR_LIGNE;
         y += i * HAUTEUR_LIGNE;
     }
-    for (; i < n && y <= iHauteur; i++, y += HAUTEUR_LIGNE)
-        if (y > -HAUTEUR_LIGNE - 1)
-            if (cReference *pVerset = resultats.pVerset(i)) DessineVerset(*pVerset, pNoms, contexte, dx, y);
+    // The verses lie in a chain of blocks: the block of the first visible one
+    // is found once, the next ones are read in order, so that the cost does
+    // not grow with the scroll position.
+    cListeObjets *pBloc = &resultats;
+    while (pBloc && i >= pBloc->iTailleBloc) {
+        i -= pBloc->iTailleBloc;
+        pBloc = pBloc->pSuite;
+    }
+    for (; pBloc && y <= iHauteur; y += HAUTEUR_LIGNE, i++) {
+        if (i >= pBloc->iNombreBloc) {
+            if (i < pBloc->iTailleBloc) break;  // the last block ends here
+            pBloc = pBloc->pSuite;
+            i = 0;
+            if (!pBloc || pBloc->iNombreBloc == 0) break;
+        }
+        auto *pVerset = static_cast<cReference *>(pBloc->ppListe[i]);
+        if (pVerset && y > -HAUTEUR_LIGNE - 1) DessineVerset(*pVerset, pNoms, contexte, dx, y);
+    }
 }

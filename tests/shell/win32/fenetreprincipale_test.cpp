@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bible/petitebible.h"
@@ -13,6 +14,7 @@
 #include "search/tables.h"
 #include "settings/magasinreglages.h"
 #include "shell/titrefenetre.h"
+#include "settings/win32/registrewin32.h"
 #include "shell/win32/moteurgraphiquewin32.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
@@ -58,6 +60,13 @@ protected:
         cEcrivainBible anglaise = PetiteBible();
         anglaise.Cartouche.sLangue = "English & more";
         dossier.Ecrit("anglaise.kvx", anglaise.sFichier());
+        Demarre();
+        FixeClient(600, 200);
+    }
+    void TearDown() override { Arrete(); }
+
+    // The program's start-up, as the entry point orders it, then its end.
+    void Demarre() {
         pMoteur = new cMoteurGraphiqueWin32();
         pMoteur->DemarreOptions(GetModuleHandleA(nullptr));  // not a first run: the options are read
         pModele = new cModele();
@@ -69,14 +78,38 @@ protected:
         ShowWindow(hFenetre, SW_SHOWNORMAL);
         pFenetre->InstalleMenu(GetModuleHandleA(nullptr));
         pFenetre->AppliqueParametresFenetre();
-        FixeClient(600, 200);
     }
-    void TearDown() override {
-        delete pFenetre;
+    void Arrete() {
+        if (hFenetre && IsWindow(hFenetre)) SendMessageA(hFenetre, WM_CLOSE, 0, 0);
         bTraiteMessagesEnAttente();
+        delete pFenetre;
+        pFenetre = nullptr;
+        hFenetre = nullptr;
+        pMoteur->Magasin.NettoieAnciensNoms(pModele->pHistorique->iNombre());
         pMoteur->InscritModele(nullptr);
         delete pModele;
         delete pMoteur;
+        pModele = nullptr;
+        pMoteur = nullptr;
+    }
+    // Changes an option, the placement and the history, then starts again:
+    // all three are back.
+    void VerifieRedemarrage() {
+        Commande(1813);
+        SetWindowPos(hFenetre, nullptr, 130, 70, 640, 420, SWP_NOZORDER);
+        pModele->pHistorique->AjouteExpression("Dieu amour");
+        Arrete();
+        Demarre();
+        EXPECT_EQ(76, pMoteur->pOptionsMG->liValeur(OPTION_DEGRE_TRANSPARENCE));
+        EXPECT_TRUE(uEtat(1813) & MF_CHECKED);
+        RECT r;
+        GetWindowRect(hFenetre, &r);
+        EXPECT_EQ(130, r.left);
+        EXPECT_EQ(70, r.top);
+        EXPECT_EQ(640, r.right - r.left);
+        EXPECT_EQ(420, r.bottom - r.top);
+        ASSERT_GE(pModele->pHistorique->iNombre(), 1);
+        EXPECT_STREQ("Dieu amour", pModele->pHistorique->pszEntree(0));
     }
 
     void FixeClient(int iLargeur, int iHauteur) {
@@ -325,6 +358,33 @@ TEST_F(FenetrePrincipale, EchapMinimiseEtFermerEnregistreLePlacement) {
     const std::string sINI = dossier.Lit(KVX_FICHIER_INI);
     EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale X=")) << sINI;
     EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale L=")) << sINI;
+}
+
+TEST_F(FenetrePrincipale, RedemarrageDansLeFichierINI) {
+    VerifieRedemarrage();
+    EXPECT_EQ(0, pMoteur->Magasin.bRegistre);
+}
+
+TEST_F(FenetrePrincipale, RedemarrageDansLeRegistre) {
+    // The registry of the test prefix holds the key, so this is not a first run.
+    Arrete();
+    std::filesystem::remove(dossier.chemin / KVX_FICHIER_INI);
+    {
+        cMagasinReglages magasin(&RegistreWin32());
+        magasin.bRegistre = 1;
+        magasin.EcritEntier(OPTION_MEMORISER_EMPLACEMENT, 1);
+        magasin.EcritEntier(OPTION_MEMORISER_DIMENSIONS, 1);
+        magasin.EcritEntier(OPTION_DEGRE_TRANSPARENCE, 0);
+    }
+    Demarre();
+    ASSERT_EQ(1, pMoteur->Magasin.bRegistre);
+    VerifieRedemarrage();
+    EXPECT_EQ(1, pMoteur->Magasin.bRegistre);
+    EXPECT_FALSE(dossier.bExiste(KVX_FICHIER_INI));
+    Arrete();
+    cMagasinReglages(&RegistreWin32()).EffacePreferences();
+    dossier.Ecrit(KVX_FICHIER_INI, "[Dididororuv Tessaradon]\r\n");
+    Demarre();
 }
 
 // The real services read the test program's version resource, which is the program's own.
