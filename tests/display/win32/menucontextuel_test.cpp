@@ -19,6 +19,7 @@
 #include "settings/ihmlangue.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
+#include "support/menusurgissant.h"
 
 namespace {
 
@@ -55,16 +56,6 @@ std::vector<WPARAM> auCommandes;
 LRESULT CALLBACK ProcedureEssai(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam) {
     if (uMessage == WM_COMMAND) auCommandes.push_back(wParam);
     return DefWindowProcA(hFenetre, uMessage, wParam, lParam);
-}
-
-// Keys pressed in the popup menu once it shows.
-std::vector<WPARAM> auTouches;
-
-void CALLBACK ChoisitDansLeMenu(HWND, UINT, UINT_PTR uMinuterie, DWORD) {
-    HWND hMenu = FindWindowA("#32768", nullptr);
-    if (!hMenu || !IsWindowVisible(hMenu)) return;
-    KillTimer(nullptr, uMinuterie);
-    for (WPARAM uTouche : auTouches) PostMessageA(hMenu, WM_KEYDOWN, uTouche, 0);
 }
 
 class MenuContextuelWin32 : public testing::Test {
@@ -154,8 +145,7 @@ TEST_F(MenuContextuelWin32, LaCommandeChoisieArriveALaFenetre) {
     ClientToScreen(hFenetre, &point);
 
     // Down onto the title, then onto "Afficher Genèse 1", chosen.
-    auTouches = {VK_DOWN, VK_DOWN, VK_RETURN};
-    SetTimer(nullptr, 0, 50, ChoisitDansLeMenu);
+    ChoisitDansLeProchainMenu({VK_DOWN, VK_DOWN, VK_RETURN});
     AfficheMenuContextuel(hFenetre, *pModele, point.x, point.y);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
@@ -166,8 +156,7 @@ TEST_F(MenuContextuelWin32, LaCommandeChoisieArriveALaFenetre) {
     // The context-menu key: the first verse line in view (the header, one
     // line scrolled away, still shows below the top); Escape closes the menu.
     auCommandes.clear();
-    auTouches = {VK_ESCAPE};
-    SetTimer(nullptr, 0, 50, ChoisitDansLeMenu);
+    ChoisitDansLeProchainMenu({VK_ESCAPE});
     AfficheMenuContextuel(hFenetre, *pModele, -1, -1);
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     EXPECT_TRUE(auCommandes.empty());

@@ -17,26 +17,11 @@
 #include "settings/optionsmodele.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
+#include "support/lecturepressepapiers.h"
 
 namespace {
 
 const std::string sEntete = "{\\rtf1\\ansi\\ansicpg1252\n";
-
-// What the clipboard holds in the format, read through the clipboard API
-// ("(absent)" when nothing).
-std::string sLit(UINT uFormat) {
-    if (!OpenClipboard(nullptr)) return "(non ouvert)";
-    std::string s = "(absent)";
-    if (HANDLE hBloc = GetClipboardData(uFormat)) {
-        const char *p = static_cast<const char *>(GlobalLock(hBloc));
-        size_t uTaille = GlobalSize(hBloc), n = 0;
-        while (p && n < uTaille && p[n]) n++;
-        s.assign(p ? p : "", n);
-        GlobalUnlock(hBloc);
-    }
-    CloseClipboard();
-    return s;
-}
 
 void Vide() {
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -92,32 +77,32 @@ TEST_F(PressePapiersWin32, ChaqueCommandeDeCopieRemplaceLesDeuxFormats) {
 
     Vide();
     EXPECT_TRUE(bCommande(COMMANDE_COPIER_AFFICHES));
-    EXPECT_EQ(sLit(CF_TEXT), s1 + "\r\n" + s2 + "\r\n" + s3 + "\r\n");
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf),
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), s1 + "\r\n" + s2 + "\r\n" + s3 + "\r\n");
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf),
               sEntete + "{" + r1 + "\r\\par}{" + r2 + "\r\\par}{" + r3 + "\r\\par}}");
 
     pResultats->pVerset(1)->bCoche = 1;
     EXPECT_TRUE(bCommande(COMMANDE_COPIER_COCHES));
-    EXPECT_EQ(sLit(CF_TEXT), s2 + "\r\n");
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf), sEntete + "{" + r2 + "\r\\par}}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), s2 + "\r\n");
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + "{" + r2 + "\r\\par}}");
     pResultats->pVerset(1)->bCoche = 0;
     EXPECT_TRUE(bCommande(COMMANDE_COPIER_COCHES));
-    EXPECT_EQ(sLit(CF_TEXT), "") << "aucun verset coché: un texte vide";
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), "") << "aucun verset coché: un texte vide";
 
     // The verse under the context menu, copied then a second one added after it.
     pResultats->pDernierClique = pResultats->pVerset(0);
     EXPECT_TRUE(bCommande(COMMANDE_COPIER_VERSET));
-    EXPECT_EQ(sLit(CF_TEXT), s1);
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf), sEntete + r1 + "}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), s1);
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + r1 + "}");
     pResultats->pDernierClique = pResultats->pVerset(2);
     EXPECT_TRUE(bCommande(COMMANDE_AJOUTER_VERSET));
-    EXPECT_EQ(sLit(CF_TEXT), s1 + "\r\n" + s3);
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf), sEntete + r1 + "{\r\\par}" + r3 + "}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), s1 + "\r\n" + s3);
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + r1 + "{\r\\par}" + r3 + "}");
 
     // A double click on the text of a verse copies it.
     sRectangle rect = {0, 0, 800, 600};
     EXPECT_TRUE(pResultats->pVerset(1)->bTraiteCommande(COMMANDE_DOUBLE_CLIC, 300, 0, &rect));
-    EXPECT_EQ(sLit(CF_TEXT), s2);
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), s2);
     EXPECT_EQ(enregistreur.iBips, 6);
 }
 
@@ -125,8 +110,8 @@ TEST_F(PressePapiersWin32, AjoutDansUnPressePapiersVideOuSansRichText) {
     pModele->pOptions->OptionsPressePapiers.Modifie(OPTION_PP_GUILLEMETS, 0);
     Vide();
     EXPECT_EQ(iAjouteVerset(pResultats->pVerset(1)), 0);
-    EXPECT_EQ(sLit(CF_TEXT), "\r\nLa terre était informe et vide. (Genèse 1:2)");
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf), sEntete + "{\r\\par}La terre était informe et vide. (Genèse 1:2)}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), "\r\nLa terre était informe et vide. (Genèse 1:2)");
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + "{\r\\par}La terre était informe et vide. (Genèse 1:2)}");
 
     // Plain text that another program left, without Rich Text.
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -137,14 +122,14 @@ TEST_F(PressePapiersWin32, AjoutDansUnPressePapiersVideOuSansRichText) {
     SetClipboardData(CF_TEXT, hBloc);
     CloseClipboard();
     EXPECT_EQ(iAjouteVerset(pResultats->pVerset(1)), 0);
-    EXPECT_EQ(sLit(CF_TEXT), "avant\r\nLa terre était informe et vide. (Genèse 1:2)");
-    EXPECT_EQ(sLit(pressePapiers.uFormatRtf), sEntete + "{\r\\par}La terre était informe et vide. (Genèse 1:2)}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), "avant\r\nLa terre était informe et vide. (Genèse 1:2)");
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + "{\r\\par}La terre était informe et vide. (Genèse 1:2)}");
 }
 
 TEST_F(PressePapiersWin32, PressePapiersOccupeRienNeChange) {
     pResultats->pDernierClique = pResultats->pVerset(0);
     bCommande(COMMANDE_COPIER_VERSET);
-    const std::string sAvant = sLit(CF_TEXT);
+    const std::string sAvant = sLitPressePapiers(CF_TEXT);
 
     // Another thread keeps the clipboard open meanwhile: both operations fail
     // at once and the clipboard keeps what it held.
@@ -177,5 +162,5 @@ TEST_F(PressePapiersWin32, PressePapiersOccupeRienNeChange) {
     CloseHandle(hFil);
     CloseHandle(hOuvert);
     CloseHandle(hFin);
-    EXPECT_EQ(sLit(CF_TEXT), sAvant);
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), sAvant);
 }
