@@ -251,7 +251,9 @@ cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerse
     if (!pResultats) return nullptr;
     int32_t iPremier = iPosition(sLivre, sChapitre, sVerset);
     cReference *pPremier = iPremier >= 0 ? pVerset(iPremier) : nullptr;
-    if (!pPremier) return pResultats;
+    // A chapter or verse position past the end of the book addresses a verse
+    // of a later book: that passage is empty, not a piece of the next book.
+    if (!pPremier || pPremier->iLivre != static_cast<uint16_t>(sLivre)) return pResultats;
     // The chapter is compared with the first verse's, so that a book without
     // chapters (all its verses in chapter 0) is one chapter.
     const uint16_t usLivre = pPremier->iLivre;

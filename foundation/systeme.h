@@ -49,6 +49,8 @@ int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned uDrapeaux
                   void *pProprietaire = nullptr);
 void BipSysteme(unsigned uType = 0);
 
-// Product name of the version information, and the publisher's web address.
+// Product name of the version information, the publisher's web address and
+// e-mail address.
 #define KVX_NOM_PRODUIT "Dididororuv Tessaradon"
 #define KVX_SITE_EDITEUR "www.tessaradon.fr"
+#define KVX_COURRIEL_EDITEUR "contact@tessaradon.fr"

@@ -70,10 +70,47 @@
 // ---- Search dialog 320 and advanced search dialog 350 ---------------------
 #define DLG_RECHERCHE 320
 #define DLG_RECHERCHE_AVANCEE 350
+#define ID_RECH_LEGENDE 321
+#define LIB_RECH_LEGENDE_EXPRESSION 322
+#define ID_RECH_EXPRESSION 323
+#define ID_RECH_GROUPE_COMME 324
+#define ID_RECH_MOTS_CLES 325
+#define ID_RECH_EXACTE 326
+#define ID_RECH_CASSE 327
+#define ID_RECH_ACCENTS 328
+#define ID_RECH_MOTS_ENTIERS 329
+#define ID_RECH_DEBUTS 330
+#define LIB_RECH_DEBUT_EXPRESSION 331
+#define ID_RECH_FINS 332
+#define LIB_RECH_FIN_EXPRESSION 333
+#define ID_RECH_SAUF 334
+#define ID_RECH_PONCTUATION 335
+#define ID_RECH_GROUPE_LOGIQUE 336
+#define ID_RECH_ET 337
+#define ID_RECH_ET_TEXTE 338
+#define ID_RECH_OU 339
+#define ID_RECH_OU_TEXTE 340
+#define ID_RECH_ORDRE 341
+#define ID_RECH_PLAGE 342
+#define ID_RECH_PLAGE_TEXTE 343
+#define ID_RECH_ETENDUE 344
+#define ID_RECH_VERSETS_TEXTE 345
+#define ID_RECH_GROUPE_ETENDUE 346
+#define ID_RECH_TOUTE_BIBLE 347
+#define ID_RECH_AFFICHES 348
+#define ID_AIDE 9
 
 
 // ---- Passage chooser 360 ---------------------------------------------------
 #define DLG_CONSULTATION 360
+#define CTL_CONSULTATION_TITRE_LIVRES 361
+#define CTL_CONSULTATION_LIVRES 362
+#define CTL_CONSULTATION_TITRE_CHAPITRES 363
+#define CTL_CONSULTATION_CHAPITRES 365
+#define CTL_CONSULTATION_TITRE_VERSETS 366
+#define CTL_CONSULTATION_VERSETS 367
+#define CTL_CONSULTATION_DEFAUT 10
+#define CTL_CONSULTATION_AIDE 9
 
 
 // ---- Options property sheet, pages 371 to 375 ------------------------------
@@ -86,10 +123,19 @@
 
 // ---- Bible information dialog 600 -----------------------------------------
 #define DLG_INFO_BIBLE 600
+#define CTL_INFO_BIBLE_LANGUE 601
+#define CTL_INFO_BIBLE_GENERATION 602
+#define CTL_INFO_BIBLE_TITRE_INFORMATIONS 603
+#define CTL_INFO_BIBLE_INFORMATIONS 604
+#define CTL_INFO_BIBLE_TITRE_AUTEUR 605
+#define CTL_INFO_BIBLE_AUTEUR 606
 
 
 // ---- About dialog 610 ------------------------------------------------------
 #define DLG_A_PROPOS 610
+#define ID_APROPOS_VERSION 611
+#define ID_APROPOS_SITE 612
+#define ID_APROPOS_REMARQUES 613
 
 
 // ---- Printing --------------------------------------------------------------

@@ -220,11 +220,17 @@ void cModele::MetEnPage(cResultats *pResultats, int bAfficheOccurrences) {
 }
 
 cAction *cModele::pAffiche(cResultats *pResultats, int bEffaceSurbrillances, int bAfficheOccurrences) {
+    return pAfficheDe(iBible, pResultats, bEffaceSurbrillances, bAfficheOccurrences);
+}
+
+cAction *cModele::pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,
+                             int bAfficheOccurrences) {
     if (!pResultats || !pNavigation) {
         delete pResultats;
         return nullptr;
     }
-    cAction *pAction = pNavigation->pAjouteEnGardantPosition(pResultats, iBible, bEffaceSurbrillances, PositionsVue());
+    cAction *pAction =
+        pNavigation->pAjouteEnGardantPosition(pResultats, iBibleResultat, bEffaceSurbrillances, PositionsVue());
     pActionCourante = pNavigation->pCourante();
     if (pAction) MetEnPage(pResultats, bAfficheOccurrences);
     return pAction;
@@ -248,9 +254,14 @@ int cModele::Lance() {
         delete pMotif;
         return LANCE_MOTIF_VIDE;
     }
+    // Searching the verses shown gives a result of the Bible they come from,
+    // which need not be the current one.
     cListeObjets *pPortee = pVersets;
-    if (iSource == 1 && pActionCourante && pActionCourante->pResultats && pActionCourante->pResultats->iNombre() > 0)
+    int32_t iBiblePortee = iBible;
+    if (iSource == 1 && pActionCourante && pActionCourante->pResultats && pActionCourante->pResultats->iNombre() > 0) {
         pPortee = pActionCourante->pResultats;
+        iBiblePortee = pActionCourante->iBible;
+    }
     if (!pPortee) {
         delete pMotif;
         return LANCE_SANS_BIBLE;
@@ -268,7 +279,7 @@ int cModele::Lance() {
         return LANCE_ALLOCATION;
     }
     // Without a history entry the result is gone and nothing new is shown.
-    if (!pAffiche(pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1))
+    if (!pAfficheDe(iBiblePortee, pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1))
         return LANCE_ALLOCATION;
     return LANCE_FAIT;
 }

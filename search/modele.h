@@ -120,6 +120,9 @@ public:
 
 private:
     void LitReglages();
+    // pAffiche for a result made from the verses of Bible iBibleResultat.
+    cAction *pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,
+                        int bAfficheOccurrences);
     // Lays a result out with the view's context (or a fixed-width one).
     void MetEnPage(cResultats *pResultats, int bAfficheOccurrences);
     sPositionsDefilement PositionsVue();

@@ -309,6 +309,16 @@ int cFichierINI::EcritFichier(const char *pszTexte) {
     return iResultat;
 }
 
+int cFichierINI::ChangeNom(const char *pszNomFichier) {
+    const size_t uLongueur = std::strlen(pszNomFichier);
+    char *pszNouveau = static_cast<char *>(std::malloc(uLongueur + 1));
+    if (!pszNouveau) return INI_CREATION_IMPOSSIBLE;
+    std::memcpy(pszNouveau, pszNomFichier, uLongueur + 1);
+    std::free(pszValeur);
+    pszValeur = pszNouveau;
+    return INI_OK;
+}
+
 void cFichierINI::OublieContenu() {
     std::free(pszContenu);
     pszContenu = nullptr;

@@ -87,6 +87,10 @@ public:
 
     // Drops the text held without writing it; the next use reads the file again.
     void OublieContenu();
+    // Names the file anew (a full path fixes it whatever the current directory
+    // becomes). INI_OK, or INI_CREATION_IMPOSSIBLE when the name cannot be
+    // copied, the old one being kept.
+    int ChangeNom(const char *pszNomFichier);
 
     char *pszContenu;
     int32_t bContenuModifie;

@@ -48,14 +48,12 @@ void BoiteLecture(uint32_t uValeur, const char *pszTitre) {
 cMagasinReglages::cMagasinReglages(cRegistre *pRegistreUtilise, const char *pszNomINI)
     : bRegistre(1), bPremiereExecution(0), pFichierINI(new (std::nothrow) cFichierINI(pszNomINI)),
       pRegistre(pRegistreUtilise) {
+    std::snprintf(szNomINI, sizeof szNomINI, "%s", pszNomINI);
     std::snprintf(szCheminINI, sizeof szCheminINI, "%s", pszNomINI);
 }
 
 cMagasinReglages::~cMagasinReglages() { delete pFichierINI; }
 
-const char *cMagasinReglages::pszNomINI() {
-    return pFichierINI && pFichierINI->pszTexte() ? pFichierINI->pszTexte() : KVX_FICHIER_INI;
-}
 
 void cMagasinReglages::ChoisitMagasin() {
     char szDossier[261];
@@ -63,8 +61,11 @@ void cMagasinReglages::ChoisitMagasin() {
         const size_t uLongueur = std::strlen(szDossier);
         const bool bSeparateur = uLongueur > 0 && (szDossier[uLongueur - 1] == '\\' || szDossier[uLongueur - 1] == '/');
         std::snprintf(szCheminINI, sizeof szCheminINI, "%s%s%s", szDossier,
-                      bSeparateur ? "" : (SEPARATEUR_DOSSIER == '\\' ? "\\" : "/"), pszNomINI());
+                      bSeparateur ? "" : (SEPARATEUR_DOSSIER == '\\' ? "\\" : "/"), szNomINI);
     }
+    // Reads and writes go to this path from now on, wherever a dialog later
+    // moves the current directory.
+    if (pFichierINI) pFichierINI->ChangeNom(szCheminINI);
     std::FILE *pFichier = std::fopen(szCheminINI, "rb");
     bRegistre = pFichier ? 0 : 1;
     if (pFichier) std::fclose(pFichier);
@@ -272,7 +273,7 @@ void cMagasinReglages::ChangeMagasin(int32_t bNouveauRegistre) {
         SupprimeCles(false);
         return;
     }
-    std::remove(pszNomINI());
+    std::remove(szCheminINI);
     // The text held must not bring the file back when the object is destroyed.
     if (pFichierINI) pFichierINI->OublieContenu();
 }

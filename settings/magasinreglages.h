@@ -38,7 +38,8 @@ enum : int {
 class cMagasinReglages : public cMagasinPreferences {
 public:
     // pRegistre is not owned and must outlive the store. The INI object is
-    // created for pszNomINI, relative to the current directory.
+    // created for pszNomINI, relative to the current directory until
+    // ChoisitMagasin fixes it to the full path szCheminINI.
     cMagasinReglages(cRegistre *pRegistreUtilise, const char *pszNomINI = KVX_FICHIER_INI);
     ~cMagasinReglages() override;
 
@@ -84,8 +85,9 @@ public:
     cRegistre *pRegistre;
 
 private:
-    // The INI file's name, relative to the current directory.
-    const char *pszNomINI();
+    // The INI file's name as given (31 bytes at most), relative to the
+    // directory where the store is chosen.
+    char szNomINI[32];
     // Opens (creating) the key; on failure shows the standard error box.
     int32_t iOuvreCleDididororuv(cRegistre::tCle *ppCle);
     // Reads a registry value of the expected type whose size is *puTaille

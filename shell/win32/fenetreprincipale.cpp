@@ -4,20 +4,27 @@
 
 #include <new>
 
+#include "bible/win32/dialogueconsultation.h"
+#include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
 #include "display/dessinresultat.h"
 #include "display/popupmenu.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/menucontextuel.h"
+#include "foundation/systeme.h"
 #include "search/resultats.h"
+#include "search/win32/dialoguerecherche.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
 #include "settings/win32/parametretoujoursaupremierplan.h"
 #include "settings/win32/parametretransparence.h"
 #include "shell/clavier.h"
+#include "shell/win32/apropos.h"
+#include "shell/win32/lancedocument.h"
 #include "shell/win32/menuprincipal.h"
 #include "shell/win32/moteurgraphiquewin32.h"
+#include "shell/win32/sauveresultat.h"
 
 namespace {
 
@@ -260,12 +267,29 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         MontreNouveauResultat();
         break;
     }
+    case CMD_LIRE_LA_BIBLE:
+        if (iOuvreConsultation(hFenetre, modele) == 1) MontreNouveauResultat();
+        break;
+    case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
     case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
     case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
     case CMD_OPAQUE: ChoisitTransparence(0); break;
+    case CMD_RECHERCHER:
+    case CMD_RECHERCHE_AVANCEE:
+        if (!modele.pVersets) break;
+        if (iOuvreRecherche(hFenetre, modele, uCommande == CMD_RECHERCHE_AVANCEE) == 1) {
+            MontreNouveauResultat();
+            InvalidateRect(hFenetre, nullptr, TRUE);
+        }
+        break;
+    case CMD_ENREGISTRER: SauveResultat(hFenetre, modele); break;
+    case CMD_AIDE: LanceDocument(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
+    case CMD_SITE: LanceDocument(hFenetre, "http://" KVX_SITE_EDITEUR); break;
+    case CMD_ECRIRE: LanceDocument(hFenetre, "mailto:" KVX_COURRIEL_EDITEUR); break;
+    case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
 }

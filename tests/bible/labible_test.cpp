@@ -358,6 +358,12 @@ TEST(LaBible, PassagesEtVersetsCoches) {
         {66, 0, 0, ""},
         {-3, 0, 0, ""},
         {0, 30000, -1, ""},
+        // Positions past the end of a book give nothing, not the next book.
+        {0, 2, -1, ""},
+        {0, 2, 0, ""},
+        {0, 1, 1, ""},
+        {18, 3, -1, ""},
+        {18, 2, 3, ""},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(std::to_string(cas.sLivre) + " " + std::to_string(cas.sChapitre) + " " + std::to_string(cas.sVerset));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,4 +145,25 @@ TEST_F(DessinResultat, SurbrillancesEteintesToutEnNoirSurBlanc) {
         EXPECT_EQ(texte.uTexte, COULEUR_NOIR) << texte.sTexte;
         EXPECT_EQ(texte.uFond, COULEUR_BLANC) << texte.sTexte;
     }
+}
+
+TEST_F(DessinResultat, GrandResultatSurPlusieursBlocs) {
+    // 700 verses of Genesis 1, more than two blocks of the result's list.
+    std::vector<std::unique_ptr<cReference>> aVersets;
+    cResultats grand(nullptr);
+    for (uint16_t i = 1; i <= 700; i++) {
+        aVersets.emplace_back(new cReference(0, 1, i, "texte"));
+        grand.iAjouteVerset(aVersets.back().get());
+    }
+    cContexteLargeurFixe mesure;
+    MiseEnPage(&grand, &mesure, 1, 1);
+    // 2 header lines; scrolled to line 602: verse 600 (Genesis 1:601) at y = 0,
+    // the one before just above.
+    DessineResultat(grand, chargee.pBible.get(), contexte, 0, 602, 400, 39);
+    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{
+                                            {-20, "Genèse 1:600"}, {0, "Genèse 1:601"}, {20, "Genèse 1:602"}}));
+    contexte.aTextes.clear();
+    // At the end: the last verse, then nothing past it.
+    DessineResultat(grand, chargee.pBible.get(), contexte, 0, 701, 400, 100);
+    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{{-20, "Genèse 1:699"}, {0, "Genèse 1:700"}}));
 }

@@ -23,8 +23,14 @@ lance "$dossier"
 attends_fenetre "Première exécution sur ce PC"
 touches alt+a  # "Utilisation sur un PC d'autrui"
 attends_fenetre_principale
+principale=$fenetre
 nom=$(xdotool getwindowname "$fenetre")
 [[ $nom == "$titre" ]] || echec "titre « $nom », attendu « $titre »"
+# The start-up action of a new store opens the search dialog; Escape closes it.
+attends_fenetre "^Entrer l'expression à chercher dans la Bible" 300
+touches Escape
+attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "Échap n'a pas fermé le dialogue de recherche"
+fenetre=$principale
 
 # The Bibles menu, opened with the keyboard, item $1 highlighted (a check mark
 # is drawn white on the highlight): the number of items and the row of the

@@ -18,13 +18,6 @@ copie_bibles "$dossier"
 # Preferences in an INI file (no first-run dialog); the search dialog opens at start.
 printf '[Dididororuv Tessaradon]\r\nAction D\xe9marrage=1\r\n' >"$dossier/Tessaradon-Dididororuv.ini"
 
-# A search result is reached through the search dialog; a program built
-# without that dialog cannot run this test yet.
-if ! strings -el "$programme" | grep -q "Entrer l'expression"; then
-    echo "pas de dialogue de recherche dans ce programme : test sauté"
-    exit 77
-fi
-
 lance "$dossier"
 attends_fenetre "^Entrer l'expression à chercher"
 xdotool windowfocus --sync "$fenetre" 2>/dev/null

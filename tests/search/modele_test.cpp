@@ -148,6 +148,30 @@ TEST_F(Modele, LApplicationLeSauveQuandElleEcritTout) {
     EXPECT_EQ(magasin.asEcritures[0], "Source");
 }
 
+// After a search in one Bible and a switch to another, searching the verses
+// shown gives a result of the Bible those verses come from; a search of the
+// whole Bible belongs to the new current one.
+TEST_F(Modele, UneRechercheParmiLesVersetsAffichesGardeLaBibleDeCesVersets) {
+    cModele modele(sDossier().c_str());
+    const int32_t iFrancaise = modele.iBible;
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    cLaBible *pFrancaise = modele.pVersets;
+    ASSERT_TRUE(modele.bTraiteCommande(1301, 0, 0, nullptr));
+    ASSERT_NE(modele.iBible, iFrancaise);
+
+    modele.iSource = 1;
+    ASSERT_EQ(iCherche(modele, "cieux"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->iBible, iFrancaise);
+    ASSERT_EQ(modele.pActionCourante->pResultats->iNombre(), 2);
+    // Genesis 1:1 and 2:1 of the French Bible, not of the current one.
+    EXPECT_EQ(modele.pActionCourante->pResultats->pObjet(0), pFrancaise->pObjet(0));
+    EXPECT_EQ(modele.pActionCourante->pResultats->pObjet(1), pFrancaise->pObjet(3));
+
+    modele.iSource = 0;
+    ASSERT_EQ(iCherche(modele, "cieux"), LANCE_FAIT);
+    EXPECT_EQ(modele.pActionCourante->iBible, modele.iBible);
+}
+
 TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     cModele modele(sDossier().c_str());
     struct {
@@ -245,6 +269,35 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     EXPECT_TRUE(modele.bTraiteCommande(COMMANDE_VERSETS_COCHES, 0, 0, nullptr));
     EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé.");
     EXPECT_EQ(modele.pNavigation->iNombre(), 3);
+}
+
+TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
+    magasin.aEntiers[OPTION_DECOCHER_AVANT_CONSULTATION] = 1;
+    cModele modele(sDossier().c_str());
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    modele.pVersets->pVerset(6)->bCoche = 1;
+    modele.pVersets->pVerset(9)->bCoche = 1;
+    modele.iSource = 0;
+    modele.iLivre = 18;
+    modele.iChapitre = 2;
+    modele.iVerset = -1;
+    cAction *pAction = modele.pAffichePassage();
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction, modele.pActionCourante);
+    EXPECT_EQ(modele.pNavigation->iNombre(), 2);
+    cResultats *pPassage = pAction->pResultats;
+    ASSERT_EQ(pPassage->iNombre(), 3);
+    EXPECT_EQ(pPassage->pVerset(0)->iVerset, 0) << "le titre du psaume ouvre le chapitre";
+    EXPECT_EQ(pPassage->pVerset(2)->iVerset, 2);
+    EXPECT_EQ(modele.iSource, 1) << "la recherche suivante est proposée parmi ces versets";
+    EXPECT_EQ(modele.pVersets->pVerset(6)->bCoche, 0) << "« Décocher avant une consultation »";
+    EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 1) << "hors du passage";
+    EXPECT_STREQ(pPassage->pStats->szTexte, "3 versets trouvés");
+
+    // A stored chapter past the end of the book: an empty passage, not the next book.
+    modele.iChapitre = 3;
+    ASSERT_NE(modele.pAffichePassage(), nullptr);
+    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
 }
 
 TEST_F(Modele, RafraichissementApresUnChangementDOptions) {

@@ -196,9 +196,9 @@ TEST_F(Magasin, ValeursDuFichierINI) {
     EXPECT_FALSE(magasin.bCleExiste());
 }
 
-// The INI file is named relative to the current directory at the moment of
-// writing, not to the directory the program started in.
-TEST_F(Magasin, FichierINIEcritDansLeDossierCourant) {
+// The INI file stays the one of the directory the program started in, even
+// when a dialog (the save-as dialog) has since moved the current directory.
+TEST_F(Magasin, FichierINIEcritDansLeDossierDeDepart) {
     dossier.Ecrit(KVX_FICHIER_INI, "[Dididororuv Tessaradon]\r\nSource=1\r\n");
     cMagasinReglages magasin(&registre);
     magasin.ChoisitMagasin();
@@ -211,8 +211,8 @@ TEST_F(Magasin, FichierINIEcritDansLeDossierCourant) {
     std::filesystem::create_directory(dossier.chemin / "ailleurs");
     cDossierCourant ailleurs(dossier.chemin / "ailleurs");
     EXPECT_EQ(0, magasin.pFichierINI->SauveSiCharge());
-    EXPECT_EQ("[Dididororuv Tessaradon]\r\nSource=0\r\n", dossier.Lit("ailleurs/" KVX_FICHIER_INI));
-    EXPECT_EQ("[Dididororuv Tessaradon]\r\nSource=1\r\n", dossier.Lit(KVX_FICHIER_INI));
+    EXPECT_FALSE(dossier.bExiste("ailleurs/" KVX_FICHIER_INI));
+    EXPECT_EQ("[Dididororuv Tessaradon]\r\nSource=0\r\n", dossier.Lit(KVX_FICHIER_INI));
     EXPECT_EQ(sCheminDeDepart, magasin.szCheminINI);
 }
 

@@ -20,6 +20,7 @@
 #include "support/enregistreur.h"
 #include "support/lecturepressepapiers.h"
 #include "support/menusurgissant.h"
+#include "support/pilotedialogue.h"
 
 namespace {
 
@@ -393,6 +394,28 @@ TEST_F(FenetrePrincipale, EchapMinimiseEtFermerEnregistreLePlacement) {
     const std::string sINI = dossier.Lit(KVX_FICHIER_INI);
     EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale X=")) << sINI;
     EXPECT_NE(std::string::npos, sINI.find("Position fenêtre principale L=")) << sINI;
+}
+
+// F3 opens the search dialog; its OK shows the result and enables Save and
+// Print. F1 opens the main help, whose absence is reported.
+TEST_F(FenetrePrincipale, F3CherchePuisF1OuvreLAide) {
+    cPiloteDialogue pilote({[](HWND h) {
+        SetDlgItemTextA(h, ID_RECH_EXPRESSION, "mot sept");
+        cPiloteDialogue::Clique(h, IDOK);
+        return true;
+    }});
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_F3, 0);
+    EXPECT_EQ(pilote.uFaites, 1u);
+    ASSERT_NE(nullptr, pModele->pActionCourante);
+    EXPECT_EQ(1, pModele->pActionCourante->pResultats->iNombre());
+    EXPECT_FALSE(uEtat(CMD_ENREGISTRER) & MF_GRAYED);
+    EXPECT_FALSE(uEtat(CMD_IMPRIMER) & MF_GRAYED);
+
+    const size_t uAvant = enregistreur.aMessages.size();
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_F1, 0);
+    ASSERT_EQ(uAvant + 1, enregistreur.aMessages.size());
+    EXPECT_EQ("Erreur lancement Tessaradon-Dididororuv-Aide.htm", enregistreur.aMessages.back().sTitre);
+    EXPECT_EQ("Fichier non trouvé.", enregistreur.aMessages.back().sTexte);
 }
 
 TEST_F(FenetrePrincipale, RedemarrageDansLeFichierINI) {

@@ -1,0 +1,184 @@
+#include "search/win32/dialoguerecherche.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "search/modele.h"
+#include "settings/erreursysteme.h"
+#include "settings/ihmlangue.h"
+#include "settings/win32/traduction.h"
+#include "shell/win32/lancedocument.h"
+
+namespace {
+
+// The buttons whose checks the state follows.
+const int aBoutons[] = {ID_RECH_MOTS_CLES, ID_RECH_EXACTE, ID_RECH_CASSE, ID_RECH_ACCENTS, ID_RECH_MOTS_ENTIERS,
+                        ID_RECH_DEBUTS,    ID_RECH_FINS,   ID_RECH_SAUF,  ID_RECH_PONCTUATION, ID_RECH_ET,
+                        ID_RECH_OU,        ID_RECH_ORDRE,  ID_RECH_PLAGE, ID_RECH_TOUTE_BIBLE, ID_RECH_AFFICHES};
+
+bool bEstBouton(int iControle) {
+    for (int iBouton : aBoutons)
+        if (iBouton == iControle) return true;
+    return false;
+}
+
+// A failed system call shows the standard error box; the dialog goes on.
+void Verifie(BOOL bReussi) {
+    if (!bReussi) AfficheErreurSysteme(GetLastError());
+}
+
+const char szAideRecherche[] = "Tessaradon-Dididororuv-Aide-Chercher.htm";
+
+}  // namespace
+
+cDialogueRecherche::cDialogueRecherche(cModele &modeleUtilise, int bAvancee)
+    : modele(modeleUtilise), iGabarit(bAvancee ? DLG_RECHERCHE_AVANCEE : DLG_RECHERCHE), hDialogue(nullptr) {}
+
+int cDialogueRecherche::iAffiche(HWND hProprietaire) {
+    const INT_PTR iFin = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iGabarit), hProprietaire,
+                                         DialogueProc, reinterpret_cast<LPARAM>(this));
+    return iFin == IDOK ? IDOK : IDCANCEL;
+}
+
+INT_PTR CALLBACK cDialogueRecherche::DialogueProc(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam) {
+    if (uMessage == WM_INITDIALOG) {
+        cDialogueRecherche *pDialogue = reinterpret_cast<cDialogueRecherche *>(lParam);
+        SetWindowLongPtrA(hFenetre, DWLP_USER, lParam);
+        pDialogue->hDialogue = hFenetre;
+        return pDialogue->bInitialise();
+    }
+    cDialogueRecherche *pDialogue = reinterpret_cast<cDialogueRecherche *>(GetWindowLongPtrA(hFenetre, DWLP_USER));
+    if (!pDialogue || uMessage != WM_COMMAND) return FALSE;
+    pDialogue->Commande(LOWORD(wParam));
+    return TRUE;
+}
+
+BOOL cDialogueRecherche::bInitialise() {
+    // Placement where the last confirmed dialog stood, once something is shown.
+    if (modele.pNavigation && modele.pNavigation->iCourant >= 0) {
+        WINDOWPLACEMENT placement = {};
+        placement.length = sizeof placement;
+        BOOL bLue = GetWindowPlacement(hDialogue, &placement);
+        Verifie(bLue);
+        if (bLue) {
+            OffsetRect(&placement.rcNormalPosition, modele.iDialogueX - placement.rcNormalPosition.left,
+                       modele.iDialogueY - placement.rcNormalPosition.top);
+            Verifie(SetWindowPlacement(hDialogue, &placement));
+        }
+    }
+
+    for (int i = ID_RECH_LEGENDE; i <= ID_RECH_AFFICHES; i++)
+        if (!GetDlgItem(hDialogue, i)) Etat.MarqueAbsent(i);
+    Etat.Initialise(modele);
+
+    Verifie(SetDlgItemTextA(hDialogue, ID_RECH_EXPRESSION, modele.szExpression));
+    SendDlgItemMessageA(hDialogue, ID_RECH_EXPRESSION, CB_LIMITTEXT, TAILLE_EXPRESSION - 1, 0);
+    for (int32_t i = 0; modele.pHistorique && modele.pHistorique->pszEntree(i); i++)
+        SendDlgItemMessageA(hDialogue, ID_RECH_EXPRESSION, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(modele.pHistorique->pszEntree(i)));
+    if (Etat.bPresent(ID_RECH_ETENDUE)) {
+        SendDlgItemMessageA(hDialogue, ID_RECH_ETENDUE, EM_LIMITTEXT, 5, 0);
+        Verifie(SetDlgItemTextA(hDialogue, ID_RECH_ETENDUE, Etat.szEtendue));
+    }
+    Montre();
+
+    // The language's texts. 321, 330 and 332 already follow the kind of
+    // expression through their own labels.
+    cIHMLangue &langue = IHMLangue();
+    TraduitFenetre(langue, hDialogue, iGabarit);
+    for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_MOTS_CLES, ID_RECH_EXACTE, ID_RECH_CASSE, ID_RECH_ACCENTS,
+                  ID_RECH_MOTS_ENTIERS, IDOK, IDCANCEL, ID_AIDE})
+        TraduitControle(langue, hDialogue, i);
+    for (int i = ID_RECH_SAUF; i <= ID_RECH_AFFICHES; i++)
+        if (GetDlgItem(hDialogue, i)) TraduitControle(langue, hDialogue, i);
+    for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_GROUPE_LOGIQUE, ID_RECH_GROUPE_ETENDUE}) AjusteLegende(i);
+    return TRUE;
+}
+
+void cDialogueRecherche::AjusteLegende(int iControle) {
+    HWND hControle = GetDlgItem(hDialogue, iControle);
+    if (!hControle) return;
+    char szLegende[256];  // 256 bytes
+    int iLongueur = GetWindowTextA(hControle, szLegende, sizeof szLegende);
+    RECT client;
+    GetClientRect(hControle, &client);
+    HDC hdc = GetDC(hControle);
+    if (!hdc) return;
+    HGDIOBJ hAncienne = SelectObject(hdc, reinterpret_cast<HGDIOBJ>(SendMessageA(hControle, WM_GETFONT, 0, 0)));
+    TEXTMETRICA mesures = {};
+    GetTextMetricsA(hdc, &mesures);
+    const int iLongueurDepart = iLongueur;
+    SIZE taille = {};
+    while (iLongueur > 0 && GetTextExtentPoint32A(hdc, szLegende, iLongueur, &taille) &&
+           taille.cx + mesures.tmMaxCharWidth > client.right - client.left)
+        iLongueur--;
+    SelectObject(hdc, hAncienne);
+    ReleaseDC(hControle, hdc);
+    if (iLongueur < iLongueurDepart) {
+        szLegende[iLongueur] = '\0';
+        Verifie(SetWindowTextA(hControle, szLegende));
+    }
+}
+
+void cDialogueRecherche::Montre() {
+    for (int i = ID_RECH_LEGENDE; i <= ID_RECH_AFFICHES; i++) {
+        HWND hControle = GetDlgItem(hDialogue, i);
+        if (!hControle) continue;
+        const sEtatControle &etat = Etat.Controle(i);
+        if (bEstBouton(i) && (IsDlgButtonChecked(hDialogue, i) == BST_CHECKED) != (etat.bCoche != 0))
+            Verifie(CheckDlgButton(hDialogue, i, etat.bCoche ? BST_CHECKED : BST_UNCHECKED));
+        if ((IsWindowEnabled(hControle) != FALSE) != (etat.bActif != 0)) EnableWindow(hControle, etat.bActif);
+        const bool bVisible = (GetWindowLongPtrA(hControle, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (bVisible != (etat.bVisible != 0)) ShowWindow(hControle, etat.bVisible ? SW_SHOWNA : SW_HIDE);
+        if (const char *pszLegende = Etat.pszLegende(i)) {
+            char szActuelle[256];  // 256 bytes
+            GetWindowTextA(hControle, szActuelle, sizeof szActuelle);
+            if (std::strcmp(szActuelle, pszLegende) != 0) Verifie(SetWindowTextA(hControle, pszLegende));
+        }
+    }
+}
+
+void cDialogueRecherche::Commande(int iControle) {
+    switch (iControle) {
+    case IDOK:
+        Valide();
+        EndDialog(hDialogue, IDOK);
+        return;
+    case IDCANCEL:
+        EndDialog(hDialogue, IDCANCEL);
+        return;
+    case ID_AIDE:
+        LanceDocument(hDialogue, szAideRecherche);
+        return;
+    default:
+        if (!bEstBouton(iControle)) return;
+        Etat.Controle(iControle).bCoche = IsDlgButtonChecked(hDialogue, iControle) == BST_CHECKED;
+        Etat.Clic(iControle);
+        Montre();
+    }
+}
+
+void cDialogueRecherche::Valide() {
+    char szExpression[TAILLE_EXPRESSION];
+    if (!GetDlgItemTextA(hDialogue, ID_RECH_EXPRESSION, szExpression, sizeof szExpression)) szExpression[0] = '\0';
+    char szEtendue[32];  // 32 bytes
+    if (!GetDlgItemTextA(hDialogue, ID_RECH_ETENDUE, szEtendue, sizeof szEtendue)) szEtendue[0] = '\0';
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    BOOL bLue = GetWindowPlacement(hDialogue, &placement);
+    Verifie(bLue);
+    if (bLue) {
+        modele.iDialogueX = placement.rcNormalPosition.left;
+        modele.iDialogueY = placement.rcNormalPosition.top;
+    }
+    Etat.Valide(modele, szExpression, szEtendue);
+}
+
+int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee) {
+    cDialogueRecherche dialogue(modele, bAvancee);
+    if (dialogue.iAffiche(hProprietaire) != IDOK) return 2;
+    HCURSOR hAvant = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    const int iResultat = modele.Lance();
+    SetCursor(hAvant);
+    return iResultat == LANCE_FAIT ? 1 : 2;
+}

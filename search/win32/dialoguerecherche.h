@@ -1,0 +1,36 @@
+// The search dialog (template 320) and the advanced search dialog (350): a thin
+// window over cEtatRecherche, which holds the controls' states and rules.
+#pragma once
+#include <windows.h>
+
+#include "search/etatrecherche.h"
+
+class cModele;
+
+class cDialogueRecherche {
+public:
+    // bAvancee: template 350, else 320.
+    cDialogueRecherche(cModele &modeleUtilise, int bAvancee);
+    // Shows the dialog modally: 1 after OK (the model then holds the new
+    // settings), 2 after Annuler or closing.
+    int iAffiche(HWND hProprietaire);
+
+private:
+    static INT_PTR CALLBACK DialogueProc(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam);
+    BOOL bInitialise();
+    void Commande(int iControle);
+    // Copies the states onto the controls the template has.
+    void Montre();
+    // Shortens the caption of a group box until it fits its width.
+    void AjusteLegende(int iControle);
+    void Valide();
+
+    cModele &modele;
+    int iGabarit;
+    HWND hDialogue;
+    cEtatRecherche Etat;
+};
+
+// The search dialog (or the advanced one with bAvancee), then on OK the search
+// with the wait cursor. 1 when a new result is shown, 2 otherwise.
+int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee);
