@@ -1,5 +1,6 @@
 // Loading Bibles: the real French Bible alone and a catalogue of four, against
-// the reference of reading the same file into memory and computing its CRC once.
+// two references: reading the same file into memory, and reading it while
+// computing its CRC once.
 // Counters: the heap taken by one loaded Bible and its ratio to the text size.
 #include <benchmark/benchmark.h>
 
@@ -93,17 +94,33 @@ size_t uTasUtilise() {
 
 }  // namespace
 
+// The whole file read into a buffer; its size.
+size_t uLitFichier(const std::string &sFichier, std::vector<char> &aOctets) {
+    FILE *pFichier = std::fopen(sFichier.c_str(), "rb");
+    if (!pFichier) return 0;
+    std::fseek(pFichier, 0, SEEK_END);
+    aOctets.resize(static_cast<size_t>(std::ftell(pFichier)));
+    std::fseek(pFichier, 0, SEEK_SET);
+    size_t uLus = std::fread(aOctets.data(), 1, aOctets.size(), pFichier);
+    std::fclose(pFichier);
+    return uLus;
+}
+
+static void BM_ReferenceLecture(benchmark::State &etat) {
+    sDonnees &d = Donnees();
+    if (!d.sErreur.empty()) return etat.SkipWithError(d.sErreur.c_str());
+    std::vector<char> aOctets;
+    for (auto _ : etat) benchmark::DoNotOptimize(uLitFichier(d.sFichier, aOctets));
+    etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) * static_cast<int64_t>(aOctets.size()));
+}
+BENCHMARK(BM_ReferenceLecture)->Unit(benchmark::kMillisecond);
+
 static void BM_ReferenceLectureEtCRC(benchmark::State &etat) {
     sDonnees &d = Donnees();
     if (!d.sErreur.empty()) return etat.SkipWithError(d.sErreur.c_str());
     std::vector<char> aOctets;
     for (auto _ : etat) {
-        FILE *pFichier = std::fopen(d.sFichier.c_str(), "rb");
-        std::fseek(pFichier, 0, SEEK_END);
-        aOctets.resize(static_cast<size_t>(std::ftell(pFichier)));
-        std::fseek(pFichier, 0, SEEK_SET);
-        size_t uLus = std::fread(aOctets.data(), 1, aOctets.size(), pFichier);
-        std::fclose(pFichier);
+        size_t uLus = uLitFichier(d.sFichier, aOctets);
         benchmark::DoNotOptimize(uCRC32(aOctets.data(), uLus));
     }
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) * static_cast<int64_t>(aOctets.size()));

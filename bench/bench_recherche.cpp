@@ -244,6 +244,7 @@ const sRecherche aRecherches[] = {
     {"BM_Plage5", "lumière ténèbres", 1, 1, 0, 0, 5, 0},
     {"BM_RienTrouve", "xylophone", 1, 1, 0, 0, 0, 0},
     {"BM_UnMotCleFrequent", "Éternel", 1, 1, 0, 0, 0, 0},
+    {"BM_MotDansLaPlupartDesVersets", "et", 1, 1, 0, 0, 0, 0},
     {"BM_UnMotCleAvecDecocher", "lumière", 1, 1, 0, 0, 0, 1},
 };
 
@@ -261,11 +262,12 @@ cMotifRecherche *pNouveauMotif(const sRecherche &r) {
 // The run lists that a search gave to its verses belong to the navigation
 // history in the program; here they are freed after each search.
 void Libere(cResultats *pResultats) {
-    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-        delete pTexte->pProprietes;
-        pTexte->pProprietes = nullptr;
-    }
+    for (cListeObjets *pBloc = pResultats; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = 0; i < pBloc->iNombreBloc; i++) {
+            cTexteEnrichi *pTexte = static_cast<cReference *>(pBloc->ppListe[i])->pTexte();
+            delete pTexte->pProprietes;
+            pTexte->pProprietes = nullptr;
+        }
     delete pResultats;
 }
 

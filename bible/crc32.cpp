@@ -2,6 +2,10 @@
 
 #include "foundation/systeme.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 const uint32_t cCRC32::auTable[256] = {
     0x00000000, 0x77073096, 0xEE0E612C, 0x990951BA, 0x076DC419, 0x706AF48F,
     0xE963A535, 0x9E6495A3, 0x0EDB8832, 0x79DCB8A4, 0xE0D5E91E, 0x97D2D988,
@@ -48,11 +52,99 @@ const uint32_t cCRC32::auTable[256] = {
     0xB40BBE37, 0xC30C8EA1, 0x5A05DF1B, 0x2D02EF8D,
 };
 
+namespace {
+
+// Slicing by 8: table k gives the CRC step of a byte followed by k zero bytes,
+// so that eight bytes are folded into the register with eight lookups and no
+// dependency between them. Derived once from the program's table.
+struct sTablesTranches {
+    uint32_t au[8][256];
+    sTablesTranches() {
+        for (int i = 0; i < 256; i++) au[0][i] = cCRC32::auTable[i];
+        for (int k = 1; k < 8; k++)
+            for (int i = 0; i < 256; i++) au[k][i] = (au[k - 1][i] >> 8) ^ au[0][au[k - 1][i] & 0xFF];
+    }
+};
+
+const sTablesTranches &TablesTranches() {
+    static const sTablesTranches tables;
+    return tables;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Carry-less multiplication folds 64 bytes at a time into four 128-bit lanes,
+// then into one, which a Barrett reduction brings back to the 32-bit register
+// (the method published by Intel for generic polynomials; the constants are
+// powers of x modulo the reflected polynomial). uTaille: a multiple of 16, at
+// least 64. Takes and gives the register as MetAJour does.
+#define KVX_PCLMUL __attribute__((target("pclmul,sse4.1")))
+
+KVX_PCLMUL inline __m128i Charge(const unsigned char *q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+}
+
+// x multiplied by the two halves of k, folded onto y.
+KVX_PCLMUL inline __m128i Plie(__m128i x, __m128i k, __m128i y) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), y);
+}
+
+KVX_PCLMUL uint32_t uMetAJourPCLMUL(uint32_t uRegistre, const unsigned char *p, size_t uTaille) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
+    const __m128i masque = _mm_setr_epi32(-1, 0, -1, 0);
+    __m128i x1 = _mm_xor_si128(Charge(p), _mm_cvtsi32_si128(static_cast<int>(uRegistre)));
+    __m128i x2 = Charge(p + 16), x3 = Charge(p + 32), x4 = Charge(p + 48);
+    for (p += 64, uTaille -= 64; uTaille >= 64; p += 64, uTaille -= 64) {
+        x1 = Plie(x1, k1k2, Charge(p));
+        x2 = Plie(x2, k1k2, Charge(p + 16));
+        x3 = Plie(x3, k1k2, Charge(p + 32));
+        x4 = Plie(x4, k1k2, Charge(p + 48));
+    }
+    x1 = Plie(Plie(Plie(x1, k3k4, x2), k3k4, x3), k3k4, x4);
+    for (; uTaille >= 16; p += 16, uTaille -= 16) x1 = Plie(x1, k3k4, Charge(p));
+    // 128 bits to 64, then the reduction.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, masque), k5, 0x00), _mm_srli_si128(x1, 4));
+    __m128i x2r = _mm_clmulepi64_si128(_mm_and_si128(x1, masque), poly, 0x10);
+    x2r = _mm_clmulepi64_si128(_mm_and_si128(x2r, masque), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, x2r), 1));
+}
+
+int bPCLMUL() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+}
+#endif
+
+}  // namespace
+
 void cCRC32::MetAJour(uint32_t &uRegistre, const void *pOctets, int32_t iNombre) {
     if (!pOctets || iNombre < 1) return;
     const unsigned char *p = static_cast<const unsigned char *>(pOctets);
     uint32_t u = uRegistre;
-    for (int32_t i = 0; i < iNombre; i++) u = (u >> 8) ^ auTable[(u ^ p[i]) & 0xFF];
+    size_t n = static_cast<size_t>(iNombre);
+#if defined(__x86_64__) || defined(__i386__)
+    static const int bMultiplication = bPCLMUL();
+    if (bMultiplication && n >= 64) {
+        const size_t uBloc = n & ~static_cast<size_t>(15);
+        u = uMetAJourPCLMUL(u, p, uBloc);
+        p += uBloc;
+        n -= uBloc;
+    }
+#endif
+    if (n >= 16) {
+        const uint32_t(*t)[256] = TablesTranches().au;
+        for (; n >= 8; n -= 8, p += 8) {
+            // Little-endian assembly of the bytes, whatever the machine's order.
+            uint32_t a = u ^ (p[0] | p[1] << 8 | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+            uint32_t b = p[4] | p[5] << 8 | static_cast<uint32_t>(p[6]) << 16 | static_cast<uint32_t>(p[7]) << 24;
+            u = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^ t[3][b & 0xFF] ^
+                t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
+        }
+    }
+    for (; n > 0; n--, p++) u = (u >> 8) ^ auTable[(u ^ *p) & 0xFF];
     uRegistre = u;
 }
 

@@ -8,27 +8,48 @@
 
 #include "bible/labible.h"
 
-cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier)
-    : cChaine(""), szFichier(), pBible(nullptr) {
+cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier, int bEnteteSeul)
+    : cChaine(""), szFichier(), pBible(nullptr), pChemin(nullptr) {
     std::snprintf(szFichier, sizeof szFichier, "%s", pszNom ? pszNom : "");
-    if (!pszDossier || std::strcmp(pszDossier, ".") == 0) {
-        pBible = new (std::nothrow) cLaBible(szFichier);
-    } else {
-        std::string sChemin = std::string(pszDossier) + "/" + szFichier;
-        pBible = new (std::nothrow) cLaBible(sChemin.c_str());
-    }
-    int bSucces = pBible && pBible->bValide && pBible->pCartouche;
-    if (bSucces) {
-        const char *pszLangue = pBible->pCartouche->szLangue;
-        size_t uTaille = std::strlen(pszLangue) + 1;
-        char *pszCopie = static_cast<char *>(std::malloc(uTaille));
-        if (pszCopie) {
-            std::memcpy(pszCopie, pszLangue, uTaille);
-            std::free(pszValeur);
-            pszValeur = pszCopie;
-        }
+    if (!pszDossier || std::strcmp(pszDossier, ".") == 0)
+        pChemin = new (std::nothrow) cChaine(szFichier);
+    else
+        pChemin = new (std::nothrow) cChaine((std::string(pszDossier) + "/" + szFichier).c_str());
+    int bSucces = 0;
+    if (!bEnteteSeul) {
+        bSucces = iChargeBible() == 0;
+    } else if (pChemin && pChemin->pszTexte()) {
+        cCartoucheBible *pCartouche = pLitEnteteBible(pChemin->pszTexte());
+        if (pCartouche) PrendLangue(pCartouche->szLangue);
+        bSucces = pCartouche != nullptr;
+        delete pCartouche;
     }
     if (pbSucces) *pbSucces = bSucces;
 }
 
-cFichierBible::~cFichierBible() { delete pBible; }
+cFichierBible::~cFichierBible() {
+    delete pBible;
+    delete pChemin;
+}
+
+int cFichierBible::iChargeBible() {
+    if (pBible) return 0;
+    if (!pChemin || !pChemin->pszTexte()) return 1;
+    pBible = new (std::nothrow) cLaBible(pChemin->pszTexte());
+    if (pBible && pBible->bValide && pBible->pCartouche) {
+        PrendLangue(pBible->pCartouche->szLangue);
+        return 0;
+    }
+    delete pBible;
+    pBible = nullptr;
+    return 1;
+}
+
+void cFichierBible::PrendLangue(const char *pszLangue) {
+    size_t uTaille = std::strlen(pszLangue) + 1;
+    char *pszCopie = static_cast<char *>(std::malloc(uTaille));
+    if (!pszCopie) return;
+    std::memcpy(pszCopie, pszLangue, uTaille);
+    std::free(pszValeur);
+    pszValeur = pszCopie;
+}

@@ -11,8 +11,15 @@ class cFichierBible : public cChaine {
 public:
     // Loads the Bible of the file pszNom, found in the folder pszDossier (null
     // or "." for the working directory). *pbSucces is set when it is valid.
-    cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier = nullptr);
+    // With bEnteteSeul only the header is read, for the language: *pbSucces
+    // then says that the header was accepted, and pBible stays null until
+    // iChargeBible.
+    cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier = nullptr, int bEnteteSeul = 0);
     ~cFichierBible() override;
+
+    // Loads the Bible of an entry read from its header alone: 0 when it is
+    // valid; otherwise 1 and pBible stays null.
+    int iChargeBible();
 
     int32_t iType() override { return TYPE_FICHIER_BIBLE; }
 
@@ -20,6 +27,11 @@ public:
     cLaBible *pBible;
 
 private:
+    void PrendLangue(const char *pszLangue);
+
+    // The file's path: its name, behind its folder unless that is the working one.
+    cChaine *pChemin;
+
     cFichierBible(const cFichierBible &) = delete;
     cFichierBible &operator=(const cFichierBible &) = delete;
 };

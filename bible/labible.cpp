@@ -50,36 +50,59 @@ void cLaBible::Charge(const char *pszFichier) {
     for (int32_t i = 1; i <= NOMBRE_LIVRES_NT; i++)
         iFormateLibelle(aszNomsLivres[NOMBRE_LIVRES_AT - 1 + i], TAILLE_NOM_LIVRE, 5031, "NT-Livre %d", i);
 
+    FILE *pFichier = nullptr;
+    const char *pszNom = pNomFichier && pNomFichier->pszTexte() ? pNomFichier->pszTexte() : "";
+    if (iOuvreBible(pszFichier, pszNom, &pFichier, &pCartouche) != 0) {
+        bValide = 0;
+    } else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0) {
+        iLitTexte(pFichier);
+    }
+    if (szNomPsaume[0] == 0) Copie(szNomPsaume, aszNomsLivres[LIVRE_PSAUMES]);
+    if (pFichier) std::fclose(pFichier);
+}
+
+int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche) {
+    *ppFichier = nullptr;
+    *ppCartouche = nullptr;
     FILE *pFichier = pszFichier ? std::fopen(pszFichier, "rb") : nullptr;
     if (!pFichier) {
         iBoiteMessage(IHMLangue().LibelleDefaut(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
-        bValide = 0;
-        return;
+        return 1;
     }
     // The former plain-text format began with Genesis 1:1 at byte 3.
     unsigned char aucDebut[12];
     static const unsigned char aucAncienFormat[12] = {0, 1, 1, 'A', 'u', ' ', 'c', 'o', 'm', 'm', 'e', 'n'};
+    int iResultat = 1;
     if (std::fread(aucDebut, 1, sizeof aucDebut, pFichier) < sizeof aucDebut) {
         MessageLectureBible(5151, "Le fichier est trop court.");
-        bValide = 0;
     } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
         MessageLectureBibleAvecSite(5152, "Le fichier-Bible est dans un format trop vieux.\n"
                                           "La dernière version de ce fichier est disponible sur ");
-        bValide = 0;
     } else if (std::fseek(pFichier, 0, SEEK_SET) != 0) {
         MessageLectureBible(5151, "Le fichier est trop court.");
-        bValide = 0;
     } else {
         int32_t iErreur = 0;
-        const char *pszNom = pNomFichier && pNomFichier->pszTexte() ? pNomFichier->pszTexte() : "";
-        pCartouche = new (std::nothrow) cCartoucheBible(pszNom, pFichier, &iErreur);
-        if (!pCartouche || iErreur != 0)
-            bValide = 0;
-        else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0)
-            iLitTexte(pFichier);
+        *ppCartouche = new (std::nothrow) cCartoucheBible(pszNom, pFichier, &iErreur);
+        iResultat = !*ppCartouche || iErreur != 0;
     }
-    if (szNomPsaume[0] == 0) Copie(szNomPsaume, aszNomsLivres[LIVRE_PSAUMES]);
+    // A refused header is kept for the caller: its fields tell what was read.
+    if (iResultat == 0)
+        *ppFichier = pFichier;
+    else
+        std::fclose(pFichier);
+    return iResultat;
+}
+
+cCartoucheBible *pLitEnteteBible(const char *pszFichier) {
+    FILE *pFichier = nullptr;
+    cCartoucheBible *pCartouche = nullptr;
+    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche) != 0) {
+        delete pCartouche;
+        return nullptr;
+    }
     std::fclose(pFichier);
+    pCartouche->pszNom = nullptr;  // the caller's name may not outlive the header
+    return pCartouche;
 }
 
 int cLaBible::iLitNoms(FILE *pFichier) {

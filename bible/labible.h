@@ -25,6 +25,14 @@ enum : int32_t {
 
 enum : uint32_t { COMMANDE_DECOCHER_BIBLE = 1603 };
 
+// Opens a Bible file and reads its header, showing the message of a refused
+// file. 0: *ppFichier is open just after the header. Otherwise the file is
+// closed, and *ppCartouche holds the refused header when one was read.
+int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche);
+// The header alone of a Bible file (owned by the caller), null when refused:
+// what choosing a Bible by its language needs, without loading its text.
+cCartoucheBible *pLitEnteteBible(const char *pszFichier);
+
 class cLaBible : public cListeObjetsTypes, public cNomsLivres {
 public:
     // Loads the file; bValide then says whether the Bible can be used. Every

@@ -33,7 +33,7 @@ int bNomDeBible(const char *pszNom) {
 
 }  // namespace
 
-int iChercheBibles(cListeBibles *pBibles, const char *pszDossier) {
+int iChercheBibles(cListeBibles *pBibles, const char *pszDossier, int bEntetesSeuls) {
     const char *pszListe = pszDossier ? pszDossier : ".";
     DIR *pRepertoire = opendir(pszListe);
     if (!pRepertoire) return 1;
@@ -53,7 +53,8 @@ int iChercheBibles(cListeBibles *pBibles, const char *pszDossier) {
         cChaine *pNom = noms.pChaine(i);
         if (!pNom || !pNom->pszTexte() || !bNomDeBible(pNom->pszTexte())) continue;
         int bSucces = 0;
-        cFichierBible *pFichierBible = new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier);
+        cFichierBible *pFichierBible =
+            new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier, bEntetesSeuls);
         if (!pFichierBible) continue;
         if (!bSucces || !pBibles || pBibles->iAjoute(pFichierBible) != 0) delete pFichierBible;
     }

@@ -24,7 +24,9 @@ public:
 // Loads every Bible file of the folder (null: the working directory) into the
 // catalogue: names of 5 characters or more, not starting with ".", ending in
 // ".kvx" in any case, directories skipped. 0 when the folder could be listed.
-int iChercheBibles(cListeBibles *pBibles, const char *pszDossier = nullptr);
+// With bEntetesSeuls only their headers are read: the catalogue is then in
+// its order, and each entry is loaded when chosen (cFichierBible::iChargeBible).
+int iChercheBibles(cListeBibles *pBibles, const char *pszDossier = nullptr, int bEntetesSeuls = 0);
 
 // The Bible to make current at start: the default file when the search finds
 // it, else entry 0; -1 with an empty or missing catalogue.

@@ -1,5 +1,8 @@
 // A run of characters of a text with one set of highlight flags.
 #pragma once
+#include <cstddef>
+#include <new>
+
 #include "foundation/intervalle.h"
 
 // Highlight flags read by the display, from the highest priority down.
@@ -17,6 +20,13 @@ public:
         : cIntervalle(iDebutVoulu, iLongueurVoulue), iValeur(uValeur) {}
 
     int32_t iType() override { return TYPE_PROPRIETE_TEXTE; }
+
+    // Runs are made by the thousand at each search and freed with the results:
+    // they come from a reserve of equal slots that freed runs go back to.
+    // Single-threaded, as every use of the runs is.
+    static void *operator new(std::size_t uTaille) noexcept;
+    static void *operator new(std::size_t uTaille, const std::nothrow_t &) noexcept { return operator new(uTaille); }
+    static void operator delete(void *p, std::size_t uTaille) noexcept;
 
     // Highlight flags of the run; 0 is plain text.
     uint32_t iValeur;

@@ -1,6 +1,7 @@
 #include "display/reference.h"
 
 #include <cstdio>
+#include <new>
 
 #include "display/copieversets.h"
 #include "display/nomslivres.h"
@@ -22,16 +23,26 @@ const int32_t LIVRE_PSAUMES = 18;
 cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset)
     : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset),
       texte(pszTexteVerset),
-      texteSansPonctuation(pszTexteVerset),
+      pSansPonctuation(nullptr),
       pProprietesCaracteres(nullptr),
       pLignes(nullptr),
-      bCoche(0) {
-    texteSansPonctuation.SupprimePonctuation();
-}
+      bCoche(0) {}
 
 cReference::~cReference() {
+    delete pSansPonctuation;
     delete pProprietesCaracteres;
     delete pLignes;
+}
+
+cTexteEnrichi *cReference::pTexteSansPonctuation() {
+    if (pSansPonctuation) return pSansPonctuation;
+    pSansPonctuation = new (std::nothrow) cTexteEnrichi(texte.pszTexte());
+    if (pSansPonctuation && !pSansPonctuation->pszTexte()) {
+        delete pSansPonctuation;
+        pSansPonctuation = nullptr;
+    }
+    if (pSansPonctuation) pSansPonctuation->SupprimePonctuation();
+    return pSansPonctuation;
 }
 
 int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {

@@ -62,14 +62,18 @@ public:
     uint16_t iVerset;
 
 private:
-    // A Bible holds some 31,000 verses: both texts live inside the verse
-    // rather than in heap blocks of their own.
+    // A Bible holds some 31,000 verses: the text lives inside the verse rather
+    // than in a heap block of its own.
     cTexteEnrichi texte;
-    cTexteEnrichi texteSansPonctuation;
+    // The text without punctuation, made the first time it is asked for: a
+    // search of a whole Bible reads its folded copies instead (cTextesPlies),
+    // so most verses never need it.
+    cTexteEnrichi *pSansPonctuation;
 
 public:
     cTexteEnrichi *pTexte() { return &texte; }
-    cTexteEnrichi *pTexteSansPonctuation() { return &texteSansPonctuation; }
+    // Null only when memory runs out.
+    cTexteEnrichi *pTexteSansPonctuation();
     // Working highlight cells while a search or a passage marks the verse.
     cProprietesChaine *pProprietesCaracteres;
     // The text broken into print lines (cIntervalle), owned; null until a print

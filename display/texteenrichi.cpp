@@ -2,12 +2,31 @@
 
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "display/proprietetexte.h"
 #include "foundation/proprieteschaine.h"
 
 namespace {
 
 cListeObjets *pNouvelleListeProprietes() { return new (std::nothrow) cListeObjets(0, 1); }
+
+// The first cell from i on that differs from u (n when none). Most cells are 0
+// in long stretches: eight are compared at a time where the processor can.
+int32_t iFinEgales(const uint32_t *a, int32_t i, int32_t n, uint32_t u) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(u));
+    for (; i + 8 <= n; i += 8) {
+        __m128i e = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i)), v),
+                                  _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i + 4)), v));
+        if (_mm_movemask_epi8(e) != 0xFFFF) break;
+    }
+#endif
+    while (i < n && a[i] == u) i++;
+    return i;
+}
 
 }  // namespace
 
@@ -35,8 +54,7 @@ int cTexteEnrichi::iConstruitProprietes(cProprietesChaine *pCellules) {
     int32_t iDebut = 0;
     while (iDebut < iTaille) {
         uint32_t uValeur = auCellules[iDebut];
-        int32_t iFin = iDebut + 1;
-        while (iFin < iTaille && auCellules[iFin] == uValeur) iFin++;
+        const int32_t iFin = iFinEgales(auCellules, iDebut + 1, iTaille, uValeur);
         cProprieteTexte *pRun = new (std::nothrow) cProprieteTexte(iDebut, iFin - iDebut, uValeur);
         if (!pRun) return 3;
         if (pListe->iAjoute(pRun) != 0) {

@@ -55,9 +55,17 @@ cMotifRecherche *pNouveauMotif(int bET, int bOrdre) {
     return new (std::nothrow) cMotifRechercheOUNonordonne();
 }
 
+cListeBibles *pCatalogueDuDossier(const char *pszDossier) {
+    cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
+    if (pCatalogue) iChercheBibles(pCatalogue, pszDossier);
+    return pCatalogue;
+}
+
 }  // namespace
 
-cModele::cModele(const char *pszDossier)
+cModele::cModele(const char *pszDossier) : cModele(pCatalogueDuDossier(pszDossier)) {}
+
+cModele::cModele(cListeBibles *pCatalogue)
     : pOptions(new (std::nothrow) cOptionsModele()),
       pHistorique(nullptr),
       pActionCourante(nullptr),
@@ -83,8 +91,7 @@ cModele::cModele(const char *pszDossier)
     iLivre = iChapitre = iVerset = -1;
     std::snprintf(szVersionProgramme, sizeof szVersionProgramme, "%s", ServicesSysteme().pszVersionProgramme());
 
-    pBibles = new (std::nothrow) cListeBibles();
-    if (pBibles) iChercheBibles(pBibles, pszDossier);
+    pBibles = pCatalogue;
     pNavigation = new (std::nothrow) cListeActions();
     bChoisitBible(iBibleInitiale(pBibles));
 

@@ -48,6 +48,8 @@ public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
     // current one and reads the stored settings and history.
     explicit cModele(const char *pszDossier = nullptr);
+    // The same with a catalogue already drawn up, which the model then owns.
+    explicit cModele(cListeBibles *pCatalogue);
     // Saves everything, then deletes the history, the Bibles and the options.
     ~cModele() override;
 

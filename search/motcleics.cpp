@@ -46,12 +46,10 @@ int cMotCleICS::iCherche(const char *pszCherche, const char *pszAffiche, cPropri
     int iNombre = 0;
     for (const char *f; (f = pszOccurrence(p, pszFin)) != nullptr; p = f + 1) {
         const int32_t iPosition = static_cast<int32_t>(f - pszCherche);
-        for (;;) {
-            while (bPonctuation(D[d])) d++;
-            if (s == iPosition || D[d] == '\0') break;
-            d++;
-            s++;
-        }
+        // Past the displayed bytes that stand before the occurrence, counting
+        // those that are not punctuation, then past the punctuation before it.
+        while (s < iPosition && D[d] != '\0') s += !bPonctuation(D[d++]);
+        while (bPonctuation(D[d])) d++;
         if (D[d] == '\0') break;  // the searched text does not come from this displayed text
 
         if (bDebutMot && d > 0 && bLettre(D[d - 1])) continue;

@@ -35,19 +35,64 @@ int bArgumentsValides(cListeObjets *pVersets, cMotifRecherche *pMotif) {
     return pVersets && pMotif;
 }
 
-void LibereCellules(cReference *pVerset) {
-    delete pVerset->pProprietesCaracteres;
-    pVerset->pProprietesCaracteres = nullptr;
-}
+// Highlight cells lent to the verses under test, one set per place of the
+// window (one place for the plain run), kept from verse to verse so that
+// testing a verse allocates nothing once the longest verse has been seen.
+class cCellulesPretees {
+public:
+    explicit cCellulesPretees(int32_t iPlaces)
+        : iNombre(iPlaces > 0 ? iPlaces : 1),
+          apCellules(static_cast<cProprietesChaine **>(
+              std::calloc(static_cast<size_t>(iNombre), sizeof(cProprietesChaine *)))),
+          aiCapacites(static_cast<int32_t *>(std::calloc(static_cast<size_t>(iNombre), sizeof(int32_t)))) {}
+    ~cCellulesPretees() {
+        if (apCellules)
+            for (int32_t i = 0; i < iNombre; i++) delete apCellules[i];
+        std::free(apCellules);
+        std::free(aiCapacites);
+    }
+    int bValide() const { return apCellules && aiCapacites; }
 
-// Tests one verse with fresh highlight cells left in the verse. pszPlie is its
+    // The cells of a place, sized and cleared for a text of iTaille bytes; null
+    // when memory runs out.
+    cProprietesChaine *pPrete(int32_t iPlace, int32_t iTaille) {
+        cProprietesChaine *&pCellules = apCellules[iPlace];
+        if (!pCellules || aiCapacites[iPlace] < iTaille) {
+            delete pCellules;
+            pCellules = new (std::nothrow) cProprietesChaine(iTaille, 0);
+            if (pCellules && iTaille > 0 && !pCellules->auCellules) {
+                delete pCellules;
+                pCellules = nullptr;
+            }
+            aiCapacites[iPlace] = pCellules ? iTaille : 0;
+            return pCellules;
+        }
+        pCellules->iTaille = iTaille;
+        pCellules->iFin = 0;
+        if (iTaille > 0) std::memset(pCellules->auCellules, 0, sizeof(uint32_t) * static_cast<size_t>(iTaille));
+        return pCellules;
+    }
+
+private:
+    const int32_t iNombre;
+    cProprietesChaine **apCellules;
+    int32_t *aiCapacites;
+
+    cCellulesPretees(const cCellulesPretees &) = delete;
+    cCellulesPretees &operator=(const cCellulesPretees &) = delete;
+};
+
+// The verse gives its lent cells back: none outside a test.
+void RendCellules(cReference *pVerset) { pVerset->pProprietesCaracteres = nullptr; }
+
+// Tests one verse with highlight cells lent from place iPlace. pszPlie is its
 // searched text already folded, or null to let the pattern fold it.
-int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMotif,
-                 cMotifRecherche::eTest eGenre, int32_t *aiLigne) {
+int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMotif, cMotifRecherche::eTest eGenre,
+                 int32_t *aiLigne, cCellulesPretees &cellules, int32_t iPlace) {
     const char *pszAffiche = pszTexte(pVerset->pTexte());
-    LibereCellules(pVerset);
-    pVerset->pProprietesCaracteres =
-        new (std::nothrow) cProprietesChaine(static_cast<int32_t>(std::strlen(pszAffiche)), 0);
+    // Outside a test a verse holds no cells; a verse met twice in one window
+    // simply takes the cells of its later place.
+    pVerset->pProprietesCaracteres = cellules.pPrete(iPlace, static_cast<int32_t>(std::strlen(pszAffiche)));
     cProprietesChaine *pCellules = pVerset->pProprietesCaracteres;
     if (pszPlie) return pMotif->iTesteTextePlie(eGenre, pszPlie, pszAffiche, pCellules, aiLigne);
     const char *pszCherche = pMotif->bIgnorePonctuation ? pszTexte(pVerset->pTexteSansPonctuation()) : pszAffiche;
@@ -56,11 +101,23 @@ int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMot
     return pMotif->iCompteOccurrences(pszCherche, pszAffiche, pCellules);
 }
 
-// A verse kept: its cells become the highlight runs of its text.
-void Retient(cResultats *pResultats, cReference *pVerset) {
-    if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
-    pResultats->iAjouteVerset(pVerset);
-}
+// Appends the verses kept to a result set. Every block of the list but the
+// last is full, so appending to the last block appends to the list; it is
+// remembered instead of being walked to for each verse.
+class cAjoutResultats {
+public:
+    explicit cAjoutResultats(cResultats *pResultats) : pDernierBloc(pResultats) {}
+
+    // A verse kept: its cells become the highlight runs of its text.
+    void Retient(cReference *pVerset) {
+        if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
+        while (pDernierBloc->pSuite) pDernierBloc = pDernierBloc->pSuite;
+        pDernierBloc->iAjoute(pVerset);
+    }
+
+private:
+    cListeObjets *pDernierBloc;
+};
 
 // Marks the verses whose folded text holds the word somewhere.
 void MarqueVersetsContenant(const char *pszBloc, const uint32_t *puDebuts, int32_t iNombre, const char *pszMot,
@@ -99,7 +156,8 @@ class cParcoursVersets {
 public:
     cParcoursVersets(cRecherche &moteurVoulu, cListeObjets *pVersets, cMotifRecherche *pMotifVoulu, int bParMotVoulu)
         : pVerset(nullptr), pszPlie(nullptr), bCandidat(0), moteur(moteurVoulu), pMotif(pMotifVoulu),
-          bParMot(bParMotVoulu), pTextes(nullptr), pszBloc(nullptr), i(-1), pBloc(pVersets), j(-1) {
+          bParMot(bParMotVoulu), lecture(pMotifVoulu->iModePliage, pMotifVoulu->bIgnorePonctuation), pTextes(nullptr),
+          pszBloc(nullptr), bMarquesExactes(0), i(-1), pBloc(pVersets), j(-1) {
         pTextes = moteur.pTextes(pVersets);
         if (pTextes) pszBloc = pTextes->pszBloc(pMotif->iModePliage, pMotif->bIgnorePonctuation);
         if (!pszBloc || !bMarqueCandidats()) pTextes = nullptr;
@@ -140,6 +198,9 @@ private:
         }
         std::memset(pucMarques, bTous ? 1 : 0, static_cast<size_t>(n));
         if (bTous) return 1;
+        // The marks alone decide when they looked for every keyword that counts:
+        // the only keyword of an ET pattern, or any keyword without except ones.
+        bMarquesExactes = !pPlusLong || K == 1;
         for (int32_t k = 0; k < K; k++) {
             cMotCle *pMot = pMotif->pMotCle(k);
             if (pPlusLong && pMot != pPlusLong) continue;
@@ -156,7 +217,7 @@ private:
         if (bCandidat) {
             const uint32_t *puDebuts = pTextes->puDebuts(pMotif->bIgnorePonctuation);
             pszPlie = pszBloc + puDebuts[i];
-            bCandidat = !bCertain(pszPlie, puDebuts[i + 1] - puDebuts[i] - 1);
+            if (!bMarquesExactes) bCandidat = !bCertain(pszPlie, puDebuts[i + 1] - puDebuts[i] - 1);
         }
         return 1;
     }
@@ -172,11 +233,11 @@ private:
             if (pObjet && pObjet->iType() == TYPE_REFERENCE) break;
         }
         pVerset = static_cast<cReference *>(pBloc->ppListe[j]);
-        const char *pszCherche =
-            pszTexte(pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte());
-        size_t uLongueur = std::strlen(pszCherche);
-        pszPlie = pszCherche;
-        if (const unsigned char *pucTable = pucTablePliage(pMotif->iModePliage)) {
+        // The searched text, folded and without punctuation as the pattern asks.
+        const char *pszAffiche = pszTexte(pVerset->pTexte());
+        size_t uLongueur = std::strlen(pszAffiche);
+        pszPlie = pszAffiche;
+        if (lecture.bTransforme()) {
             char *pszTampon = moteur.pszTamponPliage(uLongueur + 1);
             if (!pszTampon) {
                 // Without memory the pattern folds the verse itself.
@@ -184,9 +245,7 @@ private:
                 bCandidat = 1;
                 return 1;
             }
-            for (size_t k = 0; k < uLongueur; k++)
-                pszTampon[k] = static_cast<char>(pucTable[static_cast<unsigned char>(pszCherche[k])]);
-            pszTampon[uLongueur] = '\0';
+            uLongueur = lecture.uCopie(pszTampon, pszAffiche, uLongueur);
             pszPlie = pszTampon;
         }
         bCandidat = !bCertain(pszPlie, uLongueur);
@@ -200,8 +259,10 @@ private:
     cRecherche &moteur;
     cMotifRecherche *pMotif;
     const int bParMot;
+    const cLecturePliee lecture;
     cTextesPlies *pTextes;
     const char *pszBloc;
+    int bMarquesExactes;
     int32_t i;
     cListeObjets *pBloc;
     int32_t j;
@@ -209,6 +270,7 @@ private:
 
 cRecherche::cRecherche()
     : pOptions(new (std::nothrow) cListeParametres()),
+      bGardeTextes(1),
       auUsage{},
       uHorloge(0),
       pucMarques(nullptr),
@@ -242,7 +304,8 @@ char *cRecherche::pszTamponPliage(size_t uLongueur) {
 }
 
 cTextesPlies *cRecherche::pTextes(cListeObjets *pVersets) {
-    if (!pVersets || pVersets->iType() == TYPE_RESULTATS || pVersets->iNombre() < NOMBRE_MIN_VERSETS_GARDES)
+    if (!bGardeTextes || !pVersets || pVersets->iType() == TYPE_RESULTATS ||
+        pVersets->iNombre() < NOMBRE_MIN_VERSETS_GARDES)
         return nullptr;
     uHorloge++;
     int iMoinsUtilise = 0;
@@ -278,21 +341,24 @@ size_t cRecherche::uMemoireTextes() const {
 
 cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher) {
     if (!bArgumentsValides(pVersets, pMotif)) return nullptr;
-    cResultats *pResultats = new (std::nothrow) cResultats(pMotif);
+    cCellulesPretees cellules(1);
+    cResultats *pResultats = cellules.bValide() ? new (std::nothrow) cResultats(pMotif) : nullptr;
     if (!pResultats || !pResultats->bValide()) {
         delete pResultats;
         return nullptr;
     }
+    cAjoutResultats ajout(pResultats);
     int iTotal = 0;
     cParcoursVersets parcours(*this, pVersets, pMotif, 0);
     while (parcours.bSuivant()) {
         cReference *pVerset = parcours.pVerset;
         if (bDecocher) pVerset->bCoche = 0;
         if (!parcours.bCandidat) continue;
-        int r = iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr);
+        int r =
+            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr, cellules, 0);
         if (r > 0) iTotal += r;
-        if (r != 0) Retient(pResultats, pVerset);
-        LibereCellules(pVerset);
+        if (r != 0) ajout.Retient(pVerset);
+        RendCellules(pVerset);
     }
     pResultats->pStats->iNombreOccurrences = iTotal;
     return pResultats;
@@ -311,8 +377,9 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
     cReference **apFenetre = static_cast<cReference **>(std::malloc(sizeof(cReference *) * uPlaces));
     int32_t *aiLignes = static_cast<int32_t *>(std::malloc(sizeof(int32_t) * uPlaces * uColonnes));
     int64_t *aliSommes = static_cast<int64_t *>(std::calloc(uColonnes, sizeof(int64_t)));
+    cCellulesPretees cellules(n);
     cResultats *pResultats = nullptr;
-    if (apFenetre && aiLignes && aliSommes) pResultats = new (std::nothrow) cResultats(pMotif);
+    if (apFenetre && aiLignes && aliSommes && cellules.bValide()) pResultats = new (std::nothrow) cResultats(pMotif);
     if (!pResultats || !pResultats->bValide()) {
         delete pResultats;
         std::free(apFenetre);
@@ -321,6 +388,7 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
         return nullptr;
     }
 
+    cAjoutResultats ajout(pResultats);
     int iTotal = 0;
     int32_t iPremier = 0, w = 0;
     cParcoursVersets parcours(*this, pVersets, pMotif, 1);
@@ -332,10 +400,10 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
         apFenetre[iPlace] = pVerset;
         w++;
         if (parcours.bCandidat) {
-            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_PAR_MOT, aiLigne);
+            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_PAR_MOT, aiLigne, cellules, iPlace);
         } else {
             // Surely nothing found: no cells, a row of zeros.
-            LibereCellules(pVerset);
+            RendCellules(pVerset);
             for (int32_t k = 0; k < K; k++) aiLigne[k] = 0;
         }
         int bManquant = 0;
@@ -348,7 +416,7 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
                 // The oldest verse leaves the full window.
                 const int32_t *aiSortante = aiLignes + static_cast<size_t>(iPremier) * uColonnes;
                 for (int32_t k = 0; k < K; k++) aliSommes[k] -= aiSortante[k];
-                LibereCellules(apFenetre[iPremier]);
+                RendCellules(apFenetre[iPremier]);
                 iPremier = (iPremier + 1) % n;
                 w--;
             }
@@ -361,16 +429,16 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
             int s = 0;
             for (int32_t k = 0; k < K; k++) s += aiRang[k];
             if (s != 0) {
-                Retient(pResultats, apFenetre[iRang]);
+                ajout.Retient(apFenetre[iRang]);
                 iTotal += s;
             }
-            LibereCellules(apFenetre[iRang]);
+            RendCellules(apFenetre[iRang]);
         }
         iPremier = 0;
         w = 0;
         for (int32_t k = 0; k < K; k++) aliSommes[k] = 0;
     }
-    for (int32_t r = 0; r < w; r++) LibereCellules(apFenetre[(iPremier + r) % n]);
+    for (int32_t r = 0; r < w; r++) RendCellules(apFenetre[(iPremier + r) % n]);
 
     std::free(apFenetre);
     std::free(aiLignes);

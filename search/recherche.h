@@ -49,6 +49,10 @@ public:
     // "Recherche - avec plage" (0 or 1, default 0) and "Recherche - étendue
     // plage" (1 to 31226 verses, default 2). Null when memory ran out.
     cListeParametres *pOptions;
+    // 1 (default): folded texts are kept for the lists searched often. A
+    // process that makes one search only sets 0: folding every verse into one
+    // block would then cost more than it saves.
+    int bGardeTextes;
 
 private:
     friend class cParcoursVersets;

@@ -6,18 +6,53 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
+#include "foundation/tablescaracteres.h"
 #include "search/tables.h"
 
 namespace {
-// The text a search reads for a verse: with or without its punctuation.
-const char *pszTexteVerset(cReference *pVerset, int bSansPonctuation) {
-    cTexteEnrichi *pTexte = bSansPonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte();
-    const char *psz = pTexte ? pTexte->pszTexte() : nullptr;
+// The displayed text of a verse; the texts without punctuation are worked out
+// from it as they are copied, so that the verses need not keep their own.
+const char *pszTexteVerset(cReference *pVerset) {
+    const char *psz = pVerset->pTexte()->pszTexte();
     return psz ? psz : "";
 }
 }  // namespace
 
-cTextesPlies::cTextesPlies() : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{} {}
+cLecturePliee::cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu)
+    : bPlie(pucTablePliage(iModePliage) != nullptr), bSansPonctuation(bSansPonctuationVoulu ? 1 : 0) {
+    const unsigned char *pucTable = pucTablePliage(iModePliage);
+    for (int c = 0; c < 256; c++) {
+        aucTable[c] = pucTable ? pucTable[c] : static_cast<unsigned char>(c);
+        if (bSansPonctuation && aiPonctuation[c]) aucTable[c] = 0;
+    }
+}
+
+size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t uMax) const {
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
+    unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
+    size_t n = std::strlen(pszSource);
+    size_t k = 0;
+    if (!bTransforme()) {
+        k = n < uMax ? n : uMax;
+        std::memcpy(d, s, k);
+    } else if (bSansPonctuation) {
+        // Every byte is written; the cursor moves on only past those kept.
+        for (size_t i = 0; i < n && k < uMax; i++) {
+            const unsigned char c = aucTable[s[i]];
+            d[k] = c;
+            k += c != 0;
+        }
+    } else {
+        if (n > uMax) n = uMax;
+        for (size_t i = 0; i < n; i++) d[i] = aucTable[s[i]];
+        k = n;
+    }
+    d[k] = 0;
+    return k;
+}
+
+cTextesPlies::cTextesPlies()
+    : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{}, auTaillesBlocs{} {}
 
 cTextesPlies::~cTextesPlies() { Oublie(); }
 
@@ -30,6 +65,7 @@ void cTextesPlies::Oublie() {
         for (int m = 0; m < 4; m++) {
             std::free(apszBlocs[m][p]);
             apszBlocs[m][p] = nullptr;
+            auTaillesBlocs[m][p] = 0;
         }
     }
     pListe = nullptr;
@@ -68,45 +104,45 @@ int cTextesPlies::bCorrespond(cListeObjets *pVersets) {
     return i == iNombre;
 }
 
-int cTextesPlies::iConstruitDebuts(int bSansPonctuation) {
-    uint32_t *puDebutsConstruits = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (iNombre + 1)));
-    if (!puDebutsConstruits) return 1;
-    uint64_t liPosition = 0;
-    for (int32_t i = 0; i < iNombre; i++) {
-        puDebutsConstruits[i] = static_cast<uint32_t>(liPosition);
-        liPosition += std::strlen(pszTexteVerset(apVersets[i], bSansPonctuation)) + 1;
-        if (liPosition > UINT32_MAX) {
-            std::free(puDebutsConstruits);
-            return 1;
-        }
-    }
-    puDebutsConstruits[iNombre] = static_cast<uint32_t>(liPosition);
-    apuDebuts[bSansPonctuation] = puDebutsConstruits;
-    return 0;
-}
-
 const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
-    bSansPonctuation = bSansPonctuation ? 1 : 0;
-    int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
-    if (apszBlocs[m][bSansPonctuation]) return apszBlocs[m][bSansPonctuation];
-    if (!apuDebuts[bSansPonctuation] && iConstruitDebuts(bSansPonctuation) != 0) return nullptr;
-    const uint32_t *puPositions = apuDebuts[bSansPonctuation];
-    char *pszBlocConstruit = static_cast<char *>(std::malloc(puPositions[iNombre] + 1));
-    if (!pszBlocConstruit) return nullptr;
-    const unsigned char *pucTable = pucTablePliage(m);
-    for (int32_t i = 0; i < iNombre; i++) {
-        const char *pszSource = pszTexteVerset(apVersets[i], bSansPonctuation);
-        char *pszDestination = pszBlocConstruit + puPositions[i];
-        size_t uLongueur = puPositions[i + 1] - puPositions[i] - 1;
-        if (pucTable)
-            for (size_t j = 0; j < uLongueur; j++)
-                pszDestination[j] = static_cast<char>(pucTable[static_cast<unsigned char>(pszSource[j])]);
+    const int p = bSansPonctuation ? 1 : 0;
+    const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
+    if (apszBlocs[m][p]) return apszBlocs[m][p];
+    // The texts as displayed bound the texts read: the block takes that size
+    // (a few percent more than needed without punctuation) and is filled in
+    // one pass, which also finds where each verse starts.
+    uint64_t liBorne = 1;
+    for (int32_t i = 0; i < iNombre; i++) liBorne += std::strlen(pszTexteVerset(apVersets[i])) + 1;
+    if (liBorne >= UINT32_MAX) return nullptr;
+    uint32_t *puPositions = apuDebuts[p];
+    const int bPositionsConnues = puPositions != nullptr;
+    if (!bPositionsConnues)
+        puPositions =
+            static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
+    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(liBorne)));
+    int bEchec = !puPositions || !pszBlocConstruit;
+    const cLecturePliee lecture(m, p);
+    uint32_t uPosition = 0;
+    for (int32_t i = 0; i < iNombre && !bEchec; i++) {
+        if (bPositionsConnues)
+            bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
         else
-            std::memcpy(pszDestination, pszSource, uLongueur);
-        pszDestination[uLongueur] = '\0';
+            puPositions[i] = uPosition;
+        const size_t uReste = static_cast<size_t>(liBorne) - uPosition - 1;
+        const size_t uCopie = lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]), uReste);
+        uPosition += static_cast<uint32_t>(uCopie) + 1;
     }
-    pszBlocConstruit[puPositions[iNombre]] = '\0';
-    apszBlocs[m][bSansPonctuation] = pszBlocConstruit;
+    if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
+    if (bEchec) {
+        if (!bPositionsConnues) std::free(puPositions);
+        std::free(pszBlocConstruit);
+        return nullptr;
+    }
+    puPositions[iNombre] = uPosition;
+    pszBlocConstruit[uPosition] = '\0';
+    apuDebuts[p] = puPositions;
+    apszBlocs[m][p] = pszBlocConstruit;
+    auTaillesBlocs[m][p] = static_cast<uint32_t>(liBorne);
     return pszBlocConstruit;
 }
 
@@ -116,7 +152,7 @@ size_t cTextesPlies::uMemoire() const {
         if (!apuDebuts[p]) continue;
         uTotal += sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1);
         for (int m = 0; m < 4; m++)
-            if (apszBlocs[m][p]) uTotal += apuDebuts[p][iNombre] + 1;
+            uTotal += auTaillesBlocs[m][p];
     }
     return uTotal;
 }

@@ -10,6 +10,24 @@
 class cListeObjets;
 class cReference;
 
+// How a search reads a verse text: folded with the table of a folding mode,
+// and without its punctuation when asked; one table lookup per byte, in which
+// punctuation maps to 0 (no verse text holds a NUL).
+class cLecturePliee {
+public:
+    cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu);
+    // Writes the text so read, at most uMax bytes of it, and a NUL; returns
+    // the length written.
+    size_t uCopie(char *pszDestination, const char *pszSource, size_t uMax) const;
+    // False when the text is read as it is.
+    int bTransforme() const { return bPlie || bSansPonctuation; }
+
+private:
+    int bPlie;
+    int bSansPonctuation;
+    unsigned char aucTable[256];
+};
+
 class cTextesPlies {
 public:
     cTextesPlies();
@@ -35,11 +53,11 @@ public:
 
 private:
     void Oublie();
-    int iConstruitDebuts(int bSansPonctuation);
 
     cReference **apVersets;
     uint32_t *apuDebuts[2];
     char *apszBlocs[4][2];
+    uint32_t auTaillesBlocs[4][2];  // bytes allocated for each block
 
     cTextesPlies(const cTextesPlies &) = delete;
     cTextesPlies &operator=(const cTextesPlies &) = delete;

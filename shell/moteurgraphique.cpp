@@ -1,11 +1,13 @@
 #include "shell/moteurgraphique.h"
 
+#include <cstdio>
 #include <new>
 
 #include "display/action.h"
 #include "display/defilement.h"
 #include "display/reference.h"
 #include "display/vueresultats.h"
+#include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
 #include "settings/ihmlangue.h"
@@ -18,7 +20,8 @@ cMoteurGraphique::cMoteurGraphique(cRegistre *pRegistre, void *pfnTransparence)
       pModele(nullptr),
       pModeleAffiche(nullptr),
       pVue(nullptr),
-      pMagasinPrecedent(nullptr) {
+      pMagasinPrecedent(nullptr),
+      pAttentePrecedente(pInstalleAttente(this)) {
     Magasin.ChoisitMagasin();
     pMagasinPrecedent = pInstalleMagasinPreferences(&Magasin);
     // On a first run nothing is stored yet: reading would only create the
@@ -32,18 +35,40 @@ cMoteurGraphique::~cMoteurGraphique() {
     pOptionsMG = nullptr;
     IHMLangue().SauveLangue();
     pInstalleMagasinPreferences(pMagasinPrecedent);
+    pInstalleAttente(pAttentePrecedente);
 }
 
-void cMoteurGraphique::SauveTout() {
+int cMoteurGraphique::SauveTout() {
     if (pOptionsMG) pOptionsMG->EcritTout();
     if (pModele) pModele->Sauve();
-    if (!Magasin.bRegistre && Magasin.pFichierINI) Magasin.pFichierINI->SauveSiCharge();
+    if (Magasin.bRegistre || !Magasin.pFichierINI) return INI_OK;
+    const int iResultat = Magasin.pFichierINI->SauveSiCharge();
+    return iResultat == INI_TEXTE_INCHANGE ? INI_OK : iResultat;
 }
 
 void cMoteurGraphique::ChangeMagasin(int32_t bNouveauRegistre) {
     if ((bNouveauRegistre ? 1 : 0) == Magasin.bRegistre) return;
-    Magasin.ChangeMagasin(bNouveauRegistre);
-    SauveTout();
+    if (bNouveauRegistre) {
+        Magasin.ChangeMagasin(1);
+        SauveTout();
+        return;
+    }
+    // Towards the INI file: the file is written first and the registry key
+    // removed only once it is on disk, so that a folder where it cannot be
+    // written loses no preference.
+    Magasin.bRegistre = 0;
+    if (SauveTout() != INI_OK) {
+        Magasin.bRegistre = 1;
+        Magasin.pFichierINI->OublieContenu();
+        char szTexte[512];  // 512 bytes: the message and a path of up to 300
+        std::snprintf(szTexte, sizeof szTexte,
+                      "Le fichier de configuration « %s » ne peut pas être écrit : les préférences restent dans "
+                      "la base des registres.",
+                      Magasin.szCheminINI);
+        iBoiteMessage(szTexte, KVX_NOM_PRODUIT, BOITE_OK | BOITE_ICONE_ATTENTION);
+        return;
+    }
+    Magasin.ChangeMagasin(0);
 }
 
 void cMoteurGraphique::EntreAttente() {
@@ -65,7 +90,7 @@ int cMoteurGraphique::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, 
     const int32_t dx = PIXELS_COLONNE * positions.iH, dy = PIXELS_LIGNE * positions.iV;
     int bTraite;
     {
-        cSectionAttente attente(*this);
+        cSectionAttente attente;
         bTraite = pModeleAffiche->bTraiteCommande(uCommande, x + dx, y + dy, &rectangle);
     }
     if (!bTraite) return 0;

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/attente.h"
 #include "foundation/objet.h"
 #include "settings/magasinreglages.h"
 #include "settings/optionsmg.h"
@@ -15,7 +16,7 @@
 class cModele;
 class cVueResultats;
 
-class cMoteurGraphique : public cObjet {
+class cMoteurGraphique : public cObjet, public cAttente {
 public:
     // pRegistre: the registry mode's store (not owned, outlives the object).
     // pfnTransparence: SetLayeredWindowAttributes, or null where the system
@@ -40,8 +41,9 @@ public:
     int EcritChaine(const char *pszNom, const char *pszTexte) { return Magasin.EcritChaine(pszNom, pszTexte); }
 
     // Writes everything: the main-window options, the search model (when one
-    // is registered), then the INI text to disk in INI mode.
-    void SauveTout();
+    // is registered), then the INI text to disk in INI mode. INI_OK, or the
+    // INI file's code when it could not be written.
+    int SauveTout();
     // Registers the search model whose Sauve SauveTout calls (null: none).
     void InscritModele(cSauvegardeModele *pModeleInscrit) { pModele = pModeleInscrit; }
     // The model and the window that bTraiteCommande works with (null: none).
@@ -50,13 +52,15 @@ public:
         pVue = pVueVoulue;
     }
     // Moves the preferences to the registry (1) or the INI file (0) and writes
-    // everything there at once. Nothing happens when that store is in use.
+    // everything there at once. Nothing happens when that store is in use; an
+    // INI file that cannot be written leaves them in the registry, with a message.
     void ChangeMagasin(int32_t bNouveauRegistre);
 
-    // Busy sections: the wait cursor shows from the first entry until the last
-    // exit. The count starts at 1: the program is busy until its start-up is over.
-    void EntreAttente();
-    void SortAttente();
+    // Busy sections (it is the one installed for cSectionAttente while it
+    // lives): the wait cursor shows from the first entry until the last exit.
+    // The count starts at 1: the program is busy until its start-up is over.
+    void EntreAttente() override;
+    void SortAttente() override;
 
     cMagasinReglages Magasin;
     cOptionsMG *pOptionsMG;
@@ -72,16 +76,5 @@ private:
     cModele *pModeleAffiche;
     cVueResultats *pVue;
     cMagasinPreferences *pMagasinPrecedent;
-};
-
-// A busy section for the length of a block.
-class cSectionAttente {
-public:
-    explicit cSectionAttente(cMoteurGraphique &moteurVoulu) : moteur(moteurVoulu) { moteur.EntreAttente(); }
-    ~cSectionAttente() { moteur.SortAttente(); }
-
-private:
-    cMoteurGraphique &moteur;
-    cSectionAttente(const cSectionAttente &) = delete;
-    cSectionAttente &operator=(const cSectionAttente &) = delete;
+    cAttente *pAttentePrecedente;
 };

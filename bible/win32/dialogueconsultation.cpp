@@ -1,16 +1,17 @@
 #include "bible/win32/dialogueconsultation.h"
 
-#include <shellapi.h>
 #include <windowsx.h>
 
 #include <cstdio>
 
 #include "bible/listesconsultation.h"
+#include "foundation/attente.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
 #include "settings/win32/traduction.h"
+#include "shell/win32/lancedocument.h"
 
 namespace {
 
@@ -18,21 +19,6 @@ const char *const pszNomPlacement = "BD Consultation";
 const char *const pszAideConsultation = "Tessaradon-Dididororuv-Aide-Consulter.htm";
 // The grip answers within this many pixels of the client area's corner.
 const int iTaillePoignee = 12;
-
-// The hourglass for the lifetime of the object.
-class cCurseurAttente {
-public:
-    cCurseurAttente() : hPrecedent(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~cCurseurAttente() { SetCursor(hPrecedent); }
-
-private:
-    HCURSOR hPrecedent;
-};
-
-// Opens a help page with the shell.
-void OuvreAide(HWND hFenetre, const char *pszPage) {
-    ShellExecuteA(hFenetre, "open", pszPage, nullptr, nullptr, SW_SHOWNORMAL);
-}
 
 sRectangle sRect(const RECT &r) { return sRectangle{r.left, r.top, r.right, r.bottom}; }
 
@@ -42,7 +28,7 @@ int iOuvreConsultation(HWND hProprietaire, cModele &modele) {
     if (!modele.pVersets) return IDCANCEL;
     cDialogueConsultation dialogue(modele);
     if (dialogue.iOuvre(hProprietaire) != IDOK) return IDCANCEL;
-    cCurseurAttente attente;
+    cSectionAttente attente;
     modele.pAffichePassage();
     return IDOK;
 }
@@ -105,7 +91,7 @@ INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lPara
             Defaut();
             return TRUE;
         case CTL_CONSULTATION_AIDE:
-            OuvreAide(hDialogue, pszAideConsultation);
+            LanceDocument(hDialogue, pszAideConsultation);
             return TRUE;
         }
         return FALSE;

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/attente.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
+#include "settings/win32/ajustetextecontrole.h"
 #include "settings/win32/traduction.h"
 #include "shell/win32/lancedocument.h"
 
@@ -91,33 +93,9 @@ BOOL cDialogueRecherche::bInitialise() {
         TraduitControle(langue, hDialogue, i);
     for (int i = ID_RECH_SAUF; i <= ID_RECH_AFFICHES; i++)
         if (GetDlgItem(hDialogue, i)) TraduitControle(langue, hDialogue, i);
-    for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_GROUPE_LOGIQUE, ID_RECH_GROUPE_ETENDUE}) AjusteLegende(i);
+    for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_GROUPE_LOGIQUE, ID_RECH_GROUPE_ETENDUE})
+        AjusteTexteControle(GetDlgItem(hDialogue, i));
     return TRUE;
-}
-
-void cDialogueRecherche::AjusteLegende(int iControle) {
-    HWND hControle = GetDlgItem(hDialogue, iControle);
-    if (!hControle) return;
-    char szLegende[256];  // 256 bytes
-    int iLongueur = GetWindowTextA(hControle, szLegende, sizeof szLegende);
-    RECT client;
-    GetClientRect(hControle, &client);
-    HDC hdc = GetDC(hControle);
-    if (!hdc) return;
-    HGDIOBJ hAncienne = SelectObject(hdc, reinterpret_cast<HGDIOBJ>(SendMessageA(hControle, WM_GETFONT, 0, 0)));
-    TEXTMETRICA mesures = {};
-    GetTextMetricsA(hdc, &mesures);
-    const int iLongueurDepart = iLongueur;
-    SIZE taille = {};
-    while (iLongueur > 0 && GetTextExtentPoint32A(hdc, szLegende, iLongueur, &taille) &&
-           taille.cx + mesures.tmMaxCharWidth > client.right - client.left)
-        iLongueur--;
-    SelectObject(hdc, hAncienne);
-    ReleaseDC(hControle, hdc);
-    if (iLongueur < iLongueurDepart) {
-        szLegende[iLongueur] = '\0';
-        Verifie(SetWindowTextA(hControle, szLegende));
-    }
 }
 
 void cDialogueRecherche::Montre() {
@@ -177,8 +155,6 @@ void cDialogueRecherche::Valide() {
 int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee) {
     cDialogueRecherche dialogue(modele, bAvancee);
     if (dialogue.iAffiche(hProprietaire) != IDOK) return 2;
-    HCURSOR hAvant = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
-    const int iResultat = modele.Lance();
-    SetCursor(hAvant);
-    return iResultat == LANCE_FAIT ? 1 : 2;
+    cSectionAttente attente;
+    return modele.Lance() == LANCE_FAIT ? 1 : 2;
 }

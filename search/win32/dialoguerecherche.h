@@ -21,8 +21,6 @@ private:
     void Commande(int iControle);
     // Copies the states onto the controls the template has.
     void Montre();
-    // Shortens the caption of a group box until it fits its width.
-    void AjusteLegende(int iControle);
     void Valide();
 
     cModele &modele;

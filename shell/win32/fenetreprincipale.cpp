@@ -11,11 +11,13 @@
 #include "display/popupmenu.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/impression.h"
 #include "display/win32/menucontextuel.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
 #include "settings/optionsmg.h"
+#include "settings/win32/dialogueoptions.h"
 #include "settings/win32/parametrecoordonneesfenetre.h"
 #include "settings/win32/parametretoujoursaupremierplan.h"
 #include "settings/win32/parametretransparence.h"
@@ -48,12 +50,20 @@ bool bEnregistreClasse(HINSTANCE hInstance, const char *pszClasse, WNDPROC pfnPr
     return RegisterClassExA(&classe) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// The font the results are shown in: a TrueType font whose measured widths
+// match what it draws (the dialog font's do not under every system), so that
+// highlighted runs join without gaps.
+HFONT hCreePoliceResultats() {
+    return CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+}
+
 // A drawing context on a device context with the font the results are shown
 // in, so that laying out and painting measure alike.
 class cContexteEcran : public cContexteGDI {
 public:
-    explicit cContexteEcran(HDC hDCVoulu)
-        : cContexteGDI(hDCVoulu), hPoliceAvant(SelectObject(hDCVoulu, GetStockObject(DEFAULT_GUI_FONT))) {}
+    cContexteEcran(HDC hDCVoulu, HFONT hPolice)
+        : cContexteGDI(hDCVoulu), hPoliceAvant(SelectObject(hDCVoulu, hPolice ? hPolice : GetStockObject(DEFAULT_GUI_FONT))) {}
     ~cContexteEcran() override { SelectObject(hDC, hPoliceAvant); }
 
 private:
@@ -63,7 +73,8 @@ private:
 // The content of a window being asked for its device context.
 class cContexteFenetre : public cContexteEcran {
 public:
-    explicit cContexteFenetre(HWND hFenetreVoulue) : cContexteEcran(GetDC(hFenetreVoulue)), hFenetre(hFenetreVoulue) {}
+    cContexteFenetre(HWND hFenetreVoulue, HFONT hPolice)
+        : cContexteEcran(GetDC(hFenetreVoulue), hPolice), hFenetre(hFenetreVoulue) {}
     ~cContexteFenetre() override {}
     HWND hFenetre;
 };
@@ -72,12 +83,13 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     modele.FixeVue(nullptr);
     moteur.AttacheAffichage(nullptr, nullptr);
     if (hFenetre && IsWindow(hFenetre)) DestroyWindow(hFenetre);
+    if (hPolice) DeleteObject(hPolice);
 }
 
 bool cFenetrePrincipale::bCree(HINSTANCE hInstance, const char *pszTitre) {
@@ -137,7 +149,7 @@ sPositionsDefilement cFenetrePrincipale::PositionsDefilement() {
 }
 
 cContexteDessin *cFenetrePrincipale::pPrendContexte() {
-    auto *pContexte = new (std::nothrow) cContexteFenetre(hFenetre);
+    auto *pContexte = new (std::nothrow) cContexteFenetre(hFenetre, hPolice);
     if (pContexte && !pContexte->hDC) {
         delete pContexte;
         return nullptr;
@@ -236,7 +248,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
 
 void cFenetrePrincipale::Commande(uint32_t uCommande) {
     if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
         return;
     }
@@ -247,6 +259,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
     case CMD_DECOCHER_BIBLE:
@@ -262,7 +275,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         break;
     }
     case CMD_AFFICHER_COCHES: {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;
         MontreNouveauResultat();
         break;
@@ -275,6 +288,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
     case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
+    case CMD_OPTIONS: OuvreOptions(hFenetre, moteur, modele); break;
     case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
     case CMD_OPAQUE: ChoisitTransparence(0); break;
     case CMD_RECHERCHER:
@@ -306,7 +320,7 @@ void cFenetrePrincipale::ActionDemarrage() {
 void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
     sPositionsDefilement positions = PositionsDefilement();
     {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!modele.pDeplace(deplacement, positions)) return;
     }
     ReinitialiseBarres(hFenetre, pResultatsCourants());
@@ -385,7 +399,7 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
         HGDIOBJ hImageAvant = SelectObject(hMemoire, hImage);
         FillRect(hMemoire, &client, GetSysColorBrush(COLOR_WINDOW));
         if (cResultats *pResultats = pResultatsCourants()) {
-            cContexteEcran contexte(hMemoire);
+            cContexteEcran contexte(hMemoire, hPolice);
             DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
                             iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
                             client.bottom);

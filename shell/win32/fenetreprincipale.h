@@ -68,6 +68,7 @@ private:
     // Owned by the main-window option list once added.
     cParametreToujoursAuPremierPlan *pPremierPlan;
     cParametreTransparence *pTransparence;
+    HFONT hPolice;
 
     cFenetrePrincipale(const cFenetrePrincipale &) = delete;
     cFenetrePrincipale &operator=(const cFenetrePrincipale &) = delete;

@@ -3,13 +3,14 @@
 // dialog, character tables and the CRC-32 check, the search model with its
 // Bibles, the window placed while invisible, its menu, its always-on-top and
 // transparency settings, the start-up action, then the message loop. After the
-// loop the model stores its history and is deleted; the application object
-// goes last, after the entry returns.
+// loop the model stores its history and is deleted, the print settings are
+// freed; the application object goes last, after the entry returns.
 #include <windows.h>
 
 #include <new>
 
 #include "bible/crc32.h"
+#include "display/win32/impression.h"
 #include "search/modele.h"
 #include "search/tables.h"
 #include "settings/erreursysteme.h"
@@ -61,5 +62,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int iAffichage) {
     moteur.Magasin.NettoieAnciensNoms(pModele->pHistorique ? pModele->pHistorique->iNombre() : -1);
     moteur.InscritModele(nullptr);
     delete pModele;
+    LibereImpression();
     return iCode;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,29 @@ std::string sLigne(int iLivre, int iChapitre, int iVerset, const std::string &sT
 }
 
 }  // namespace
+
+// The fast updates (eight bytes at a time, carry-less multiplication where the
+// processor has it) give the byte-by-byte values for every
+// length, alignment and way of cutting a buffer into pieces.
+TEST(CRC32, ParTranchesCommeOctetParOctet) {
+    std::string s;
+    for (int i = 0; i < 1000; i++) s += static_cast<char>((i * 131 + i / 7) & 0xFF);
+    auto uOctetParOctet = [](const char *p, size_t n) {
+        uint32_t u = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; i++) u = (u >> 8) ^ cCRC32::auTable[(u ^ static_cast<unsigned char>(p[i])) & 0xFF];
+        return ~u;
+    };
+    for (size_t uDebut = 0; uDebut < 9; uDebut++)
+        for (size_t n = 0; n + uDebut <= 200; n++)
+            ASSERT_EQ(uCRC32(s.data() + uDebut, n), uOctetParOctet(s.data() + uDebut, n)) << uDebut << " " << n;
+    for (int32_t iMorceau : {1, 3, 8, 15, 16, 17, 333}) {
+        uint32_t u = 0xFFFFFFFFu;
+        for (size_t i = 0; i < s.size(); i += static_cast<size_t>(iMorceau))
+            cCRC32::MetAJour(u, s.data() + i,
+                             static_cast<int32_t>(std::min(s.size() - i, static_cast<size_t>(iMorceau))));
+        EXPECT_EQ(~u, uOctetParOctet(s.data(), s.size())) << iMorceau;
+    }
+}
 
 TEST(CRC32, ValeursConnuesEtTable) {
     EXPECT_EQ(uCRC32("123456789", 9), 0xCBF43926u);

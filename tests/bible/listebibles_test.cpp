@@ -103,3 +103,35 @@ TEST(ListeBibles, BibleParDefautHorsDeLOrdreDesNoms) {
     EXPECT_EQ(bibles.iChercheFichier("tessaradon-dididororuv.KVX", 1), -2);
     EXPECT_EQ(bibles.iChercheFichier("WEB.kvx", 1), 1);
 }
+
+// A catalogue drawn from the headers alone: languages and order as when every
+// Bible is loaded, each Bible loaded only when asked for; a text damaged behind
+// a sound header is found then, and leaves the entry without a Bible.
+TEST(ListeBibles, EntetesSeulsPuisChargementALaDemande) {
+    cDossierTemporaire dossier;
+    dossier.Ecrit("a.kvx", sBible("Français"));
+    std::string sAbimee = sBible("English");
+    sAbimee.back() ^= 0x01;  // the text section's CRC
+    dossier.Ecrit("b.kvx", sAbimee);
+    dossier.Ecrit("court.kvx", "trop court");
+
+    cEnregistreurMessages messages;
+    cListeBibles bibles;
+    std::string sDossier = dossier.chemin.string();
+    ASSERT_EQ(iChercheBibles(&bibles, sDossier.c_str(), 1), 0);
+    ASSERT_EQ(bibles.iNombre(), 2);
+    EXPECT_STREQ(bibles.pFichier(0)->pszTexte(), "English");
+    EXPECT_STREQ(bibles.pFichier(1)->pszTexte(), "Français");
+    EXPECT_EQ(bibles.pFichier(0)->pBible, nullptr);
+    EXPECT_EQ(bibles.pFichier(1)->pBible, nullptr);
+    ASSERT_EQ(messages.aMessages.size(), 1u);
+    EXPECT_EQ(messages.aMessages[0].sTexte, "Le fichier est trop court.");
+
+    EXPECT_EQ(bibles.pFichier(0)->iChargeBible(), 1);
+    EXPECT_EQ(bibles.pFichier(0)->pBible, nullptr);
+    EXPECT_EQ(messages.aMessages.back().sTexte.rfind("Le texte de la Bible est erroné", 0), 0u);
+    ASSERT_EQ(bibles.pFichier(1)->iChargeBible(), 0);
+    ASSERT_NE(bibles.pFichier(1)->pBible, nullptr);
+    EXPECT_EQ(bibles.pFichier(1)->pBible->iNombre(), 11);
+    EXPECT_EQ(bibles.pFichier(1)->iChargeBible(), 0);  // loaded once
+}

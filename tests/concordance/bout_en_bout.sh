@@ -22,7 +22,7 @@ echecs=0
 cas() {
     local nom=$1 code=$2
     shift 2
-    "$concordance" --dossier "$travail/bibles" "$@" >"$travail/$nom.txt" 2>"$travail/$nom.err"
+    "$concordance" --dossier "${dossier:-$travail/bibles}" "$@" >"$travail/$nom.txt" 2>"$travail/$nom.err"
     local obtenu=$?
     if [[ $refaire == --refaire ]]; then
         cp "$travail/$nom.txt" "$ici/attendus/$nom.txt"
@@ -58,6 +58,28 @@ cas aucun-mot 2 chercher "123"
 cas bibles 0 bibles
 cas option-inconnue 2 chercher --mot Dieu
 cas plage-ou 2 chercher --plage 3 --ou "Dieu amour"
+
+# Without the default file, the first Bible by language is chosen; damaged
+# behind its sound header, it is dropped when loaded and the next one searched.
+mkdir -p "$travail/abimee"
+cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/abimee/b.kvx"
+"$kvx" usfm "$donnees" -o "$travail/abimee/a.kvx" --langue "Abîmée" >/dev/null || { echo "kvx a échoué"; exit 1; }
+truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a.kvx"
+dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
+dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
+
+# The saved file's exact bytes with -o; a Bible named by its path; counts per
+# book; the same search in every Bible of a folder, damaged ones left out.
+cas dieu-amour-o 0 chercher -o "$travail/resultat.txt" "Dieu amour"
+if ! cmp -s "$travail/resultat.txt" "$ici/attendus/dieu-amour-fichier.txt"; then
+    echo "ÉCHEC dieu-amour-o : le fichier écrit diffère de attendus/dieu-amour-fichier.txt"
+    echecs=$((echecs + 1))
+fi
+dossier=$travail/abimee cas bible-chemin 0 --bible "$travail/bibles/Tessaradon-Dididororuv.kvx" chercher --sortie tsv "Melchisédek"
+cas par-livre 0 chercher --par-livre "Dieu amour"
+"$kvx" usfm "$donnees" -o "$travail/abimee/c.kvx" --langue "Copie" >/dev/null || { echo "kvx a échoué"; exit 1; }
+dossier=$travail/abimee cas toutes-bibles 0 chercher --toutes-bibles --sortie tsv --par-livre "Melchisédek"
+cas o-avec-tsv 2 chercher --sortie tsv -o "$travail/x.txt" "Dieu"
 
 if ((echecs)); then
     echo "$echecs échec(s)"

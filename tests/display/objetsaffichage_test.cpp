@@ -169,9 +169,12 @@ TEST(Reference, LeSecondTexteEstSansPonctuation) {
     aiPonctuation[static_cast<unsigned char>(',')] = 1;
     aiPonctuation[static_cast<unsigned char>('.')] = 1;
     cReference verset(0, 1, 3, "Dieu dit: Que la lumière soit! Et la lumière fut.");
+    // Made when first asked for, with the tables of the moment.
+    const std::string sSansPonctuation = verset.pTexteSansPonctuation()->pszTexte();
     std::memcpy(aiPonctuation, aiSauvegarde, sizeof aiPonctuation);
     EXPECT_STREQ(verset.pTexte()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
-    EXPECT_STREQ(verset.pTexteSansPonctuation()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut");
+    EXPECT_EQ(sSansPonctuation, "Dieu dit: Que la lumière soit! Et la lumière fut");
+    EXPECT_EQ(verset.pTexteSansPonctuation(), verset.pTexteSansPonctuation());
     EXPECT_EQ(verset.pProprietesCaracteres, nullptr);
     EXPECT_EQ(verset.pTexte()->pProprietes, nullptr);
     EXPECT_EQ(verset.pLignes, nullptr);

@@ -47,6 +47,14 @@ attends() {
     return 1
 }
 
+# Tests that read the French Bible are skipped (code 77) without its source.
+exige_bible_francaise() {
+    if [[ ! -d $racine/../shared/data/lsg1910-usfm ]]; then
+        echo "Bible française absente : test sauté"
+        exit 77
+    fi
+}
+
 # The four Bibles of the program (French, KJV, WEB, Reina-Valera), built once
 # per build tree and copied into folder $1.
 copie_bibles() {

@@ -7,12 +7,14 @@ set -uo pipefail
 
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
+exige_bible_francaise
 
 dossier=$travail/programme
 mkdir -p "$dossier"
 copie_bibles "$dossier"
-# An INI file: no first-run dialog, the preferences stay in this folder.
-printf '[Dididororuv Tessaradon]\r\n' >"$dossier/Tessaradon-Dididororuv.ini"
+# An INI file: no first-run dialog, no search dialog at start, the
+# preferences stay in this folder.
+printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
 
 lance "$dossier"
 attends_fenetre_principale

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The program as a new user meets it, with the four real Bibles in its folder:
+# The program as a new user meets it, with the real Bibles in its folder:
 # the first-run dialog on a fresh store, "Utilisation sur un PC d'autrui"
 # creating the INI file at exit; the Bibles menu listing the four Bibles with
 # the French one checked, the check moving to the Bible chosen; Escape
@@ -64,9 +64,13 @@ lit_menu_bibles() {
     coche_bibles=$(((BASH_REMATCH[2] + BASH_REMATCH[1] / 2) / hauteur))
 }
 lit_menu_bibles 0
-((lignes_bibles == 4)) || echec "$lignes_bibles Bibles dans le menu, attendu 4"
-# In language order: English (KJV), English (WEB), Español, Français.
-((coche_bibles == 3)) || echec "coche sur la Bible $coche_bibles, attendu 3 (Français)"
+nombre=$(find "$dossier" -maxdepth 1 -name '*.kvx' | wc -l)
+((lignes_bibles == nombre)) || echec "$lignes_bibles Bibles dans le menu, attendu $nombre"
+# In language order: English (KJV), English (WEB), Español, Français; the
+# French one is the default Bible, else the first.
+courante=0
+[[ -f $dossier/Tessaradon-Dididororuv.kvx ]] && courante=3
+((coche_bibles == courante)) || echec "coche sur la Bible $coche_bibles, attendu $courante"
 touches Return  # the first Bible, highlighted
 sleep 0.5
 lit_menu_bibles 1

@@ -9,10 +9,7 @@ set -uo pipefail
 
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
-if [[ ! -d $racine/../shared/data/lsg1910-usfm ]]; then
-    echo "Bible française absente : test sauté"
-    exit 77
-fi
+exige_bible_francaise
 
 dossier=$travail/programme
 mkdir -p "$dossier"
@@ -25,7 +22,7 @@ printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t
 natif=$racine/build/native
 [[ -f $natif/CMakeCache.txt ]] || cmake -S "$racine" -B "$natif" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$natif" -j2 --target concordance >/dev/null || echec "construction de concordance"
-"$natif/tools/concordance" --dossier "$dossier" chercher "Dieu amour" >"$travail/attendu.txt" ||
+"$natif/tools/concordance" --dossier "$dossier" chercher --sortie enregistrement -o "$travail/attendu.txt" "Dieu amour" ||
     echec "concordance chercher « Dieu amour »"
 
 lance "$dossier"

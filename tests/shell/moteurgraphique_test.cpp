@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,24 @@ TEST_F(MoteurGraphique, ChangementDeMagasin) {
     EXPECT_TRUE(enregistreur.aMessages.empty());
 }
 
+TEST_F(MoteurGraphique, FichierINIImpossibleAEcrireLesPreferencesRestentDansLeRegistre) {
+    // The INI file is written through a temporary file beside it: a folder of
+    // that name makes the write fail.
+    std::filesystem::create_directory(dossier.chemin / (std::string(KVX_FICHIER_INI) + ".tmp"));
+    cMoteurGraphique moteur(&registre, nullptr);
+    moteur.EcritEntier("Livre", 5);
+    moteur.ChangeMagasin(0);
+    EXPECT_EQ(1, moteur.Magasin.bRegistre);
+    EXPECT_TRUE(moteur.Magasin.bCleExiste());
+    int32_t iLivre = 0;
+    EXPECT_EQ(0, moteur.LitEntier("Livre", &iLivre));
+    EXPECT_EQ(5, iLivre);
+    ASSERT_EQ(1u, enregistreur.aMessages.size());
+    EXPECT_NE(std::string::npos, enregistreur.aMessages[0].sTexte.find("restent dans la base des registres"));
+    EXPECT_FALSE(dossier.bExiste(KVX_FICHIER_INI));
+    enregistreur.aMessages.clear();
+}
+
 // The window as the application object sees it: scrolled, and recording what
 // it is asked to repaint.
 class cVueEssai : public cVueResultats {
@@ -184,8 +203,8 @@ TEST_F(MoteurGraphique, SectionsAttenteImbriquees) {
     moteur.SortAttente();  // never below 0
     EXPECT_EQ(0, moteur.iAttente);
     {
-        cSectionAttente externe(moteur);
-        cSectionAttente interne(moteur);
+        cSectionAttente externe;
+        cSectionAttente interne;
         EXPECT_EQ(2, moteur.iAttente);
     }
     EXPECT_EQ("NAN", moteur.sCurseurs);

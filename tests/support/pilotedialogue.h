@@ -1,9 +1,12 @@
 // Drives the modal dialogs of this thread from a timer, the way a person
 // would: each step runs on the dialog that is active (the enabled dialog of
 // this thread) once one is shown, and says whether it is done. A dialog still
-// open long after the last step is cancelled, so a test never hangs.
+// open long after the last step is cancelled, so a test never hangs. A single
+// script must close its dialog: one left open fails the test.
 #pragma once
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -55,6 +58,23 @@ public:
         PostMessageA(GetDlgItem(hDialogue, iControle), BM_CLICK, 0, 0);
     }
     static bool bCoche(HWND hDialogue, int iControle) { return IsDlgButtonChecked(hDialogue, iControle) == BST_CHECKED; }
+    // Selects a line of a list box and tells the dialog, as a click does.
+    static void ChoisitLigne(HWND hDialogue, int iListe, int iLigne) {
+        SendDlgItemMessageA(hDialogue, iListe, LB_SETCURSEL, iLigne, 0);
+        SendMessageA(hDialogue, WM_COMMAND, MAKEWPARAM(iListe, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(hDialogue, iListe)));
+    }
+    // The lines of a list box, separated by "|".
+    static std::string sLignes(HWND hDialogue, int iListe) {
+        std::string s;
+        const LRESULT iNombre = SendDlgItemMessageA(hDialogue, iListe, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < iNombre; i++) {
+            char szLigne[256] = "";  // 256 bytes
+            SendDlgItemMessageA(hDialogue, iListe, LB_GETTEXT, i, reinterpret_cast<LPARAM>(szLigne));
+            s += (i ? "|" : "") + std::string(szLigne);
+        }
+        return s;
+    }
 
 private:
     static void CALLBACK Minuterie(HWND, UINT, UINT_PTR, DWORD) {
@@ -77,3 +97,16 @@ private:
     bool bOccupe = false;
     static inline cPiloteDialogue *pCourant = nullptr;
 };
+
+// The steps of a single script run on the first dialog shown; the script must
+// close it.
+inline std::vector<cPiloteDialogue::tEtape> UnScript(std::function<void(HWND)> script) {
+    return {[script](HWND hDialogue) {
+        script(hDialogue);
+        if (IsWindow(hDialogue) && IsWindowVisible(hDialogue)) {
+            ADD_FAILURE() << "le script a laissé le dialogue ouvert";
+            EndDialog(hDialogue, IDCANCEL);
+        }
+        return true;
+    }};
+}

@@ -8,8 +8,9 @@
 const char *const pszAide =
     "Usage : concordance [--dossier D] [--bible FICHIER] COMMANDE ...\n"
     "\n"
-    "Concordance biblique en ligne de commande : elle charge les Bibles (.kvx) du\n"
-    "dossier comme le programme, avec ses réglages par défaut.\n"
+    "Concordance biblique en ligne de commande : elle trouve les Bibles (.kvx) du\n"
+    "dossier comme le programme, avec ses réglages par défaut, et ne charge que\n"
+    "celle qu'elle consulte.\n"
     "\n"
     "Commandes :\n"
     "  bibles                      liste les Bibles du dossier (langue, fichier, versets)\n"
@@ -21,7 +22,8 @@ const char *const pszAide =
     "\n"
     "Options générales :\n"
     "  --dossier D                 dossier des Bibles (défaut : le dossier courant)\n"
-    "  --bible FICHIER             Bible choisie par nom de fichier ou par langue\n"
+    "  --bible FICHIER             Bible choisie par nom de fichier, par chemin (son\n"
+    "                              dossier devient alors celui des Bibles) ou par langue\n"
     "                              (défaut : Tessaradon-Dididororuv.kvx, sinon la première)\n"
     "  --help                      affiche cette aide\n"
     "\n"
@@ -37,15 +39,30 @@ const char *const pszAide =
     "  --ordre                     mots clés dans l'ordre\n"
     "  --toutes-occurrences        avec --ou, trouve toutes les occurrences\n"
     "  --plage N                   tous les mots clés dans N versets consécutifs\n"
+    "  --par-livre                 après les versets, un tableau des versets et des\n"
+    "                              occurrences trouvés par livre, dans l'ordre canonique\n"
+    "  --toutes-bibles             la même recherche dans chaque Bible du dossier, une\n"
+    "                              section par Bible avec ses nombres de versets et\n"
+    "                              d'occurrences\n"
     "  --sortie enregistrement|versets|tsv\n"
-    "                              enregistrement : le fichier que le programme enregistre\n"
+    "                              enregistrement : le texte du fichier que le programme\n"
+    "                              enregistre, en UTF-8\n"
     "                              versets : référence et texte, mots trouvés en couleur\n"
     "                              tsv : livre, chapitre, verset, occurrences, surbrillances\n"
     "                              (debut:longueur:valeur) et texte, séparés par des tabulations\n"
+    "  -o FICHIER                  avec --sortie enregistrement : écrit dans FICHIER les\n"
+    "                              octets exacts que le programme enregistre (Windows-1252,\n"
+    "                              fins de ligne CR LF)\n"
     "\n"
     "Code de sortie : 0 versets trouvés, 1 aucun verset, 2 usage incorrect ou fichier illisible.\n";
 
 namespace {
+
+#ifdef _WIN32
+const char *const pszSeparateurs = "/\\";
+#else
+const char *const pszSeparateurs = "/";
+#endif
 
 struct sDrapeau {
     const char *pszNom;
@@ -86,6 +103,7 @@ std::optional<int> iEntier(const char *psz, int iMin, int iMax) {
 
 std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
     std::vector<std::string> asPositionnels;
+    std::string sBibleSaisie;
     bool bCommandeVue = false;
     for (int i = 1; i < argc; i++) {
         std::string s = argv[i];
@@ -115,8 +133,13 @@ std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
             if (s == "--dossier") {
                 if (!(sErreur = valeur("--dossier", a.sDossier)).empty()) return sErreur;
             } else if (s == "--bible") {
-                if (!(sErreur = valeur("--bible", sValeur)).empty()) return sErreur;
-                a.sBible = sDepuisUTF8(sValeur);
+                if (!(sErreur = valeur("--bible", sBibleSaisie)).empty()) return sErreur;
+            } else if (s == "-o") {
+                if (!(sErreur = valeur("-o", a.sFichierSortie)).empty()) return sErreur;
+            } else if (s == "--par-livre") {
+                a.bParLivre = true;
+            } else if (s == "--toutes-bibles") {
+                a.bToutesBibles = true;
             } else if (s == "--plage") {
                 if (!(sErreur = valeur("--plage", sValeur)).empty()) return sErreur;
                 a.iPlage = iEntier(sValeur.c_str(), 1, 31226);
@@ -143,6 +166,22 @@ std::string sAnalyseArguments(int argc, char **argv, sArguments &a) {
         asPositionnels.push_back(s);
     }
     if (!bCommandeVue) return "commande manquante (bibles, chercher ou lire)";
+    // A path names the file as it is on disk; a file name or a language was
+    // typed in UTF-8, and is compared with Windows-1252 texts.
+    const size_t uSeparateur = sBibleSaisie.find_last_of(pszSeparateurs);
+    if (uSeparateur == std::string::npos) {
+        a.sBible = sDepuisUTF8(sBibleSaisie);
+    } else {
+        a.sDossier = uSeparateur == 0 ? sBibleSaisie.substr(0, 1) : sBibleSaisie.substr(0, uSeparateur);
+        a.sBible = sBibleSaisie.substr(uSeparateur + 1);
+        if (a.sBible.empty()) return "--bible attend un fichier, pas un dossier : " + sBibleSaisie;
+    }
+    if (a.commande != eCommande::Chercher && (a.bParLivre || a.bToutesBibles || !a.sFichierSortie.empty()))
+        return "--par-livre, --toutes-bibles et -o ne valent que pour chercher";
+    if (!a.sFichierSortie.empty() && a.sortie != eSortie::Enregistrement)
+        return "-o ne vaut qu'avec --sortie enregistrement";
+    if (a.bToutesBibles && (!a.sBible.empty() || !a.sFichierSortie.empty()))
+        return "--toutes-bibles ne se combine ni avec --bible ni avec -o";
     switch (a.commande) {
     case eCommande::Bibles:
         if (!asPositionnels.empty()) return "bibles ne prend pas d'argument";

@@ -12,8 +12,14 @@ struct sArguments {
     eCommande commande = eCommande::Aide;
     std::string sDossier = ".";
     // File name or language of the Bible; empty for the program's own choice.
+    // Given as a path, its folder becomes sDossier and its file name sBible.
     std::string sBible;
     eSortie sortie = eSortie::Enregistrement;
+    // -o: the saved file written there, byte for byte, instead of shown.
+    std::string sFichierSortie;
+    // chercher: a table of the counts per book after the verses; the same
+    // search in every Bible of the folder.
+    bool bParLivre = false, bToutesBibles = false;
     // Search settings given on the command line; the others keep the model's.
     std::optional<int> iMotifComme, iIgnoreCasse, iIgnoreAccents, bDebutsDeMots, bFinsDeMots, bMoinsEgalSauf,
         bIgnorePonctuation, bET, bOrdre, bToutesOccurrences, iPlage;

@@ -1,6 +1,6 @@
-// Command-line concordance: loads the Bible files of a folder as the program
+// Command-line concordance: finds the Bible files of a folder as the program
 // does, lists them, searches one with every setting of the search dialog, or
-// shows a passage. Exit code: 0 verses found, 1 none, 2 bad usage or input.
+// shows a passage. Only the Bible searched or read is loaded. Exit code: 0 verses found, 1 none, 2 bad usage or input.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +21,7 @@
 #include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
@@ -64,6 +65,34 @@ int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
     return -1;
 }
 
+// A catalogue holding only the Bible to search or read, loaded: the choice
+// is made on the headers of the folder's Bibles, as the program would make it
+// on the Bibles loaded, and a Bible that then fails to load is dropped before
+// choosing again. Null, with the message in sManque, when none is left.
+cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManque) {
+    cListeBibles entetes;
+    iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    while (entetes.iNombre() > 0) {
+        int32_t i = a.sBible.empty() ? iBibleInitiale(&entetes) : iBibleNommee(&entetes, a.sBible);
+        if (i < 0) break;
+        cFichierBible *pFichier = entetes.pFichier(i);
+        entetes.iRetire(i);
+        if (pFichier->iChargeBible() != 0) {
+            delete pFichier;
+            continue;
+        }
+        cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
+        if (pCatalogue && pCatalogue->iAjoute(pFichier) == 0) return pCatalogue;
+        delete pFichier;
+        delete pCatalogue;
+        sManque = "mémoire insuffisante";
+        return nullptr;
+    }
+    sManque = entetes.iNombre() == 0 ? "aucune Bible lisible dans le dossier " + a.sDossier
+                                     : "Bible introuvable : " + a.sBible;
+    return nullptr;
+}
+
 bool bEntier(const std::string &s, int iMin, int iMax, int &iValeur) {
     char *pszFin = nullptr;
     long l = std::strtol(s.c_str(), &pszFin, 10);
@@ -81,7 +110,9 @@ int iBibles(cModele &modele) {
     return SORTIE_TROUVE;
 }
 
-int iChercher(cModele &modele, const sArguments &a) {
+// pSection: the Bible searched, named before its results when every Bible
+// of the folder is searched.
+int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nullptr) {
     auto Applique = [](const std::optional<int> &o, int32_t &iChamp) {
         if (o) iChamp = *o;
     };
@@ -118,12 +149,46 @@ int iChercher(cModele &modele, const sArguments &a) {
     cAction *pAction = modele.pActionCourante;
     cResultats *pResultats = pAction->pResultats;
     cNomsLivres *pNoms = modele.pNomsBible(pAction->iBible);
+    if (pSection)
+        std::printf("== %s (%s) : %d versets, %d occurrences ==\n\n", sVersUTF8(pSection->pszTexte()).c_str(),
+                    sVersUTF8(pSection->szFichier).c_str(), pResultats->iNombre(),
+                    pResultats->pStats->iNombreOccurrences);
     switch (a.sortie) {
-    case eSortie::Enregistrement: SortieEnregistrement(pResultats, pNoms); break;
+    case eSortie::Enregistrement:
+        if (iSortieEnregistrement(pResultats, pNoms, a.sFichierSortie.empty() ? nullptr : a.sFichierSortie.c_str()))
+            return iErreur("impossible d'écrire " + a.sFichierSortie);
+        break;
     case eSortie::Versets: SortieVersets(pResultats, pNoms, stdout); break;
     case eSortie::Tsv: SortieTsv(pResultats, bSurPlage, stdout); break;
     }
+    if (a.bParLivre) SortieParLivre(pResultats, pNoms, bSurPlage, stdout);
     return pResultats->iNombre() > 0 ? SORTIE_TROUVE : SORTIE_AUCUN;
+}
+
+// The same search in every Bible of the folder, in catalogue order, each
+// loaded in turn and freed before the next.
+int iChercherPartout(const sArguments &a) {
+    cListeBibles entetes;
+    iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    int iSortie = SORTIE_AUCUN, bUneLue = 0;
+    while (entetes.iNombre() > 0) {
+        cFichierBible *pFichier = entetes.pFichier(0);
+        entetes.iRetire(0);
+        cListeBibles *pCatalogue = pFichier->iChargeBible() == 0 ? new (std::nothrow) cListeBibles() : nullptr;
+        if (!pCatalogue || pCatalogue->iAjoute(pFichier) != 0) {
+            delete pFichier;
+            delete pCatalogue;
+            continue;
+        }
+        if (bUneLue) std::printf("\n");
+        bUneLue = 1;
+        cModele modele(pCatalogue);
+        modele.Moteur.bGardeTextes = 0;  // one search per Bible
+        int iBible = iChercher(modele, a, pFichier);
+        if (iBible == SORTIE_USAGE) return iBible;
+        if (iBible == SORTIE_TROUVE) iSortie = SORTIE_TROUVE;
+    }
+    return bUneLue ? iSortie : iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
 }
 
 // lire LIVRE [CHAPITRE [VERSET]]: chapter and verse as numbered in the Bible;
@@ -200,20 +265,24 @@ int main(int argc, char **argv) {
     pInstalleServicesSysteme(&services);
     ConstruitTablesCaracteres();
     int iSortie = SORTIE_USAGE;
-    {
+    if (a.commande == eCommande::Bibles) {
+        // The listing counts the verses of every Bible: all are loaded.
         cModele modele(a.sDossier.c_str());
-        if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
+        if (!modele.pBibles || modele.pBibles->iNombre() == 0)
             iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
-        } else if (a.commande == eCommande::Bibles) {
+        else
             iSortie = iBibles(modele);
+    } else if (a.bToutesBibles) {
+        iSortie = iChercherPartout(a);
+    } else {
+        std::string sManque;
+        cListeBibles *pCatalogue = pCatalogueDeLaBibleChoisie(a, sManque);
+        if (!pCatalogue) {
+            iSortie = iErreur(sManque);
         } else {
-            int32_t iBible = a.sBible.empty() ? modele.iBible : iBibleNommee(modele.pBibles, a.sBible);
-            if (iBible < 0) {
-                iSortie = iErreur("Bible introuvable : " + a.sBible);
-            } else {
-                modele.bChoisitBible(iBible);
-                iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
-            }
+            cModele modele(pCatalogue);
+            modele.Moteur.bGardeTextes = 0;  // one search per process
+            iSortie = a.commande == eCommande::Chercher ? iChercher(modele, a) : iLire(modele, a);
         }
     }
     std::fflush(stdout);

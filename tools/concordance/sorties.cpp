@@ -1,6 +1,9 @@
 #include "sorties.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,23 @@
 #include "utf8.h"
 
 namespace {
+
+// A new scratch file in the system's temporary folder, open for writing and
+// reading back (tmpfile() would use the root of the drive on Windows, where a
+// user may not write); null when none can be made.
+std::FILE *pFichierBrouillon(std::string &sChemin) {
+    std::error_code erreur;
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path(erreur);
+    if (erreur) return nullptr;
+    std::random_device alea;
+    for (int iEssai = 0; iEssai < 16; iEssai++) {
+        const std::filesystem::path chemin = dossier / ("concordance-" + std::to_string(alea()) + ".tmp");
+        if (std::filesystem::exists(chemin, erreur)) continue;
+        sChemin = chemin.string();
+        if (std::FILE *pFichier = std::fopen(sChemin.c_str(), "w+b")) return pFichier;
+    }
+    return nullptr;
+}
 
 template <class F> void PourChaqueVerset(cResultats *pResultats, F f) {
     for (int32_t i = 0, n = pResultats->iNombre(); i < n; i++)
@@ -57,11 +77,67 @@ int32_t iOccurrences(cMotifRecherche *pMotif, cReference *pVerset, int bSurPlage
 
 }  // namespace
 
-void SortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms) {
-    std::FILE *pFlux = pFluxCRLF(stdout);
-    if (!pFlux) return;
-    EcritResultatDans(pResultats, pNoms, pFlux);
-    FermeFluxCRLF(pFlux);
+int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier) {
+    if (pszFichier) {
+        std::FILE *pFichier = pOuvreFichierCRLF(pszFichier);
+        if (!pFichier) return 1;
+        EcritResultatDans(pResultats, pNoms, pFichier);
+        return std::fclose(pFichier) == 0 ? 0 : 1;
+    }
+    // The same text written aside, then shown in UTF-8 with the system's line ends.
+    std::string sChemin;
+    std::FILE *pTampon = pFichierBrouillon(sChemin);
+    if (!pTampon) return 1;
+    EcritResultatDans(pResultats, pNoms, pTampon);
+    std::string sTexte(static_cast<size_t>(std::ftell(pTampon)), '\0');
+    std::rewind(pTampon);
+    sTexte.resize(std::fread(&sTexte[0], 1, sTexte.size(), pTampon));
+    std::fclose(pTampon);
+    std::error_code erreur;
+    std::filesystem::remove(sChemin, erreur);
+    std::fputs(sVersUTF8(sTexte).c_str(), stdout);
+    return 0;
+}
+
+void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, int bSurPlage, std::FILE *pSortie) {
+    const int32_t NOMBRE_LIVRES_BIBLE = 66;
+    std::vector<int32_t> aiVersets(NOMBRE_LIVRES_BIBLE, 0), aiOccurrences(NOMBRE_LIVRES_BIBLE, 0);
+    PourChaqueVerset(pResultats, [&](cReference *pVerset) {
+        if (pVerset->iLivre >= NOMBRE_LIVRES_BIBLE) return;
+        aiVersets[pVerset->iLivre]++;
+        int32_t iNombre = iOccurrences(pResultats->pMotif, pVerset, bSurPlage);
+        if (iNombre > 0) aiOccurrences[pVerset->iLivre] += iNombre;
+    });
+    // Rows of the table: the books with verses found, in canonical order, then the total.
+    struct sLigne {
+        std::string sNom;
+        int32_t iVersets, iOccurrences;
+    };
+    std::vector<sLigne> aLignes;
+    sLigne total{"Total", 0, 0};
+    for (int32_t i = 0; i < NOMBRE_LIVRES_BIBLE; i++) {
+        if (!aiVersets[i]) continue;
+        const char *pszNom = pNoms ? pNoms->pszNomLivre(i) : nullptr;
+        aLignes.push_back({sVersUTF8(pszNom ? pszNom : std::to_string(i)), aiVersets[i], aiOccurrences[i]});
+        total.iVersets += aiVersets[i];
+        total.iOccurrences += aiOccurrences[i];
+    }
+    aLignes.push_back(total);
+    // Widths in characters, not bytes: a UTF-8 character has one leading byte.
+    auto uLargeur = [](const std::string &sTexte) {
+        size_t n = 0;
+        for (unsigned char c : sTexte) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    size_t uColonne = uLargeur("Livre");
+    for (const sLigne &l : aLignes) uColonne = std::max(uColonne, uLargeur(l.sNom));
+    auto Ecrit = [&](const std::string &sNom, const std::string &sVersets, const std::string &sOccurrences) {
+        std::fprintf(pSortie, "%s%s  %7s  %11s\n", sNom.c_str(), std::string(uColonne - uLargeur(sNom), ' ').c_str(),
+                     sVersets.c_str(), sOccurrences.c_str());
+    };
+    std::fputs("\n", pSortie);
+    Ecrit("Livre", "Versets", "Occurrences");
+    for (const sLigne &l : aLignes) Ecrit(l.sNom, std::to_string(l.iVersets), std::to_string(l.iOccurrences));
 }
 
 void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSortie) {

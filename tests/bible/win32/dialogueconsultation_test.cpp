@@ -5,7 +5,7 @@
 #include "bible/labible.h"
 #include "bible/petitebible.h"
 #include "bible/win32/dialogueconsultation.h"
-#include "bible/win32/pilotedialogue.h"
+#include "support/pilotedialogue.h"
 #include "display/action.h"
 #include "display/reference.h"
 #include "resources/identifiants.h"
@@ -55,18 +55,18 @@ protected:
 
 TEST_F(DialogueConsultation, ListesDUnePetiteBibleEtAnnuler) {
     cModele modele(sDossier().c_str());
-    cPiloteDialogue pilote([](HWND h) {
+    cPiloteDialogue pilote(UnScript([](HWND h) {
         char szTitre[128] = "";
         GetWindowTextA(h, szTitre, sizeof szTitre);
         EXPECT_STREQ(szTitre, "Choisir le livre, le chapitre ou le verset à afficher");
         // Books without lines are not offered; nothing chosen yet, OK waits.
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_LIVRES), "Genèse|Psaumes|Jude");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(h, IDOK)));
-        EXPECT_EQ(P::sTexte(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Chapitre");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Chapitre");
 
         P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, 1);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(h, IDOK)));
-        EXPECT_EQ(P::sTexte(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Psaume");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Psaume");
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_CHAPITRES), "   1|   2|   3");
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_VERSETS), "");
         P::ChoisitLigne(h, CTL_CONSULTATION_CHAPITRES, 2);
@@ -74,16 +74,16 @@ TEST_F(DialogueConsultation, ListesDUnePetiteBibleEtAnnuler) {
 
         // Another book empties the verses; a book without chapters offers its verses at once.
         P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, 0);
-        EXPECT_EQ(P::sTexte(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Chapitre");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_TITRE_CHAPITRES), "Chapitre");
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_CHAPITRES), "   1|   2");
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_VERSETS), "");
         P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, 2);
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_CHAPITRES), "");
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_VERSETS), "1|2");
         P::Clique(h, IDCANCEL);
-    });
+    }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
-    EXPECT_TRUE(pilote.bJoue);
+    EXPECT_EQ(1u, pilote.uFaites);
     // Annuler changes nothing: no passage, no result, no placement stored.
     EXPECT_EQ(modele.iLivre, -1);
     EXPECT_EQ(modele.iChapitre, -1);
@@ -110,7 +110,7 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
     };
     for (const auto &cas : aCas) {
         SCOPED_TRACE(cas.pszVersets);
-        cPiloteDialogue pilote([&](HWND h) {
+        cPiloteDialogue pilote(UnScript([&](HWND h) {
             P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, cas.iLivre);
             if (cas.iChapitre >= 0) P::ChoisitLigne(h, CTL_CONSULTATION_CHAPITRES, cas.iChapitre);
             if (cas.iVerset >= 0) P::ChoisitLigne(h, CTL_CONSULTATION_VERSETS, cas.iVerset);
@@ -120,7 +120,7 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
                              reinterpret_cast<LPARAM>(GetDlgItem(h, iDerniere)));
             else
                 P::Clique(h, IDOK);
-        });
+        }));
         EXPECT_EQ(iOuvreConsultation(nullptr, modele), 1);
         EXPECT_EQ(modele.iLivre, cas.sLivre);
         EXPECT_EQ(modele.iChapitre, cas.sChapitre);
@@ -134,14 +134,14 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
     // The next opening shows the passage chosen last, where the dialog was confirmed.
     modele.iDialogueX = 40;
     modele.iDialogueY = 30;
-    cPiloteDialogue pilote([](HWND h) {
+    cPiloteDialogue pilote(UnScript([](HWND h) {
         EXPECT_EQ(SendDlgItemMessageA(h, CTL_CONSULTATION_LIVRES, LB_GETCURSEL, 0, 0), 1);
         EXPECT_EQ(SendDlgItemMessageA(h, CTL_CONSULTATION_CHAPITRES, LB_GETCURSEL, 0, 0), 1);
         EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_VERSETS), "1");
         EXPECT_EQ(rectFenetre(h).left, 40);
         EXPECT_EQ(rectFenetre(h).top, 30);
         P::Clique(h, IDCANCEL);
-    });
+    }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
     EXPECT_EQ(modele.pNavigation->iNombre(), 5);
 }
@@ -149,9 +149,9 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
 TEST_F(DialogueConsultation, SansBibleRienNeSOuvre) {
     cDossierTemporaire vide;
     cModele modele(vide.chemin.string().c_str());
-    cPiloteDialogue pilote([](HWND h) { P::Clique(h, IDCANCEL); });
+    cPiloteDialogue pilote(UnScript([](HWND h) { P::Clique(h, IDCANCEL); }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
-    EXPECT_FALSE(pilote.bJoue);
+    EXPECT_EQ(0u, pilote.uFaites);
 }
 
 TEST_F(DialogueConsultation, PlacementGardeDansLaZoneDeTravail) {
@@ -164,16 +164,16 @@ TEST_F(DialogueConsultation, PlacementGardeDansLaZoneDeTravail) {
         magasin.aEntiers["BD Consultation X"] = place.x;
         magasin.aEntiers["BD Consultation Y"] = place.y;
         cModele modele(sDossier().c_str());
-        cPiloteDialogue pilote([&](HWND h) {
+        cPiloteDialogue pilote(UnScript([&](HWND h) {
             const RECT r = rectFenetre(h);
             EXPECT_GE(r.left, zone.left) << place.x << "," << place.y;
             EXPECT_LE(r.left, zone.right - 10) << place.x << "," << place.y;
             EXPECT_GE(r.top, zone.top) << place.x << "," << place.y;
             EXPECT_LE(r.bottom, zone.bottom) << place.x << "," << place.y;
             P::Clique(h, IDCANCEL);
-        });
+        }));
         EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
-        EXPECT_TRUE(pilote.bJoue);
+        EXPECT_EQ(1u, pilote.uFaites);
     }
 
     // A stored size too small to show the lists: the smallest size instead.
@@ -183,18 +183,18 @@ TEST_F(DialogueConsultation, PlacementGardeDansLaZoneDeTravail) {
     magasin.aEntiers["BD Consultation L"] = 30;
     magasin.aEntiers["BD Consultation H"] = 20;
     cModele modele(sDossier().c_str());
-    cPiloteDialogue pilote([](HWND h) {
+    cPiloteDialogue pilote(UnScript([](HWND h) {
         const RECT rectLivres = rectControle(h, CTL_CONSULTATION_LIVRES);
         EXPECT_EQ(rectLivres.bottom - rectLivres.top, 1);
         EXPECT_GT(rectFenetre(h).right - rectFenetre(h).left, 30);
         P::Clique(h, IDCANCEL);
-    });
+    }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
 }
 
 TEST_F(DialogueConsultation, RedimensionTailleMinimaleEtDefaut) {
     cModele modele(sDossier().c_str());
-    cPiloteDialogue pilote([](HWND h) {
+    cPiloteDialogue pilote(UnScript([](HWND h) {
         const RECT rectDebut = rectFenetre(h);
         RECT rectClient;
         GetClientRect(h, &rectClient);
@@ -276,7 +276,7 @@ TEST_F(DialogueConsultation, RedimensionTailleMinimaleEtDefaut) {
         EXPECT_EQ(r.bottom - r.top, rectDebut.bottom - rectDebut.top);
         EXPECT_EQ(rectControle(h, IDOK).top, rectOK.top);
         P::Clique(h, IDCANCEL);
-    });
+    }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
-    EXPECT_TRUE(pilote.bJoue);
+    EXPECT_EQ(1u, pilote.uFaites);
 }

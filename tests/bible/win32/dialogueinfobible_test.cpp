@@ -4,7 +4,7 @@
 
 #include "bible/petitebible.h"
 #include "bible/win32/dialogueinfobible.h"
-#include "bible/win32/pilotedialogue.h"
+#include "support/pilotedialogue.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/magasinmemoire.h"
@@ -17,28 +17,28 @@ TEST(DialogueInfoBible, TextesDeLaBibleCourante) {
     cMagasinMemoire magasin;
     dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier());
     cModele modele(dossier.chemin.string().c_str());
-    cPiloteDialogue pilote([](HWND h) {
+    cPiloteDialogue pilote(UnScript([](HWND h) {
         char szTitre[64] = "";
         GetWindowTextA(h, szTitre, sizeof szTitre);
         EXPECT_STREQ(szTitre, "A Propos de la Bible");
-        EXPECT_EQ(P::sTexte(h, CTL_INFO_BIBLE_LANGUE), "Cette Bible est en Français.");
-        EXPECT_EQ(P::sTexte(h, CTL_INFO_BIBLE_GENERATION), "Elle a été générée le 13.12.2026 à 1h2'3\".");
-        EXPECT_EQ(P::sTexte(h, CTL_INFO_BIBLE_INFORMATIONS), "Texte de test");
-        EXPECT_EQ(P::sTexte(h, CTL_INFO_BIBLE_AUTEUR), "Tessaradon");
-        EXPECT_EQ(P::sTexte(h, CTL_INFO_BIBLE_TITRE_AUTEUR), "Cette version électronique par:");
+        EXPECT_EQ(P::sTexteControle(h, CTL_INFO_BIBLE_LANGUE), "Cette Bible est en Français.");
+        EXPECT_EQ(P::sTexteControle(h, CTL_INFO_BIBLE_GENERATION), "Elle a été générée le 13.12.2026 à 1h2'3\".");
+        EXPECT_EQ(P::sTexteControle(h, CTL_INFO_BIBLE_INFORMATIONS), "Texte de test");
+        EXPECT_EQ(P::sTexteControle(h, CTL_INFO_BIBLE_AUTEUR), "Tessaradon");
+        EXPECT_EQ(P::sTexteControle(h, CTL_INFO_BIBLE_TITRE_AUTEUR), "Cette version électronique par:");
         // Centred on the screen.
         RECT r;
         GetWindowRect(h, &r);
         EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
         EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
         P::Clique(h, IDOK);
-    });
+    }));
     EXPECT_EQ(iOuvreInfoBible(nullptr, modele), 1);
-    EXPECT_TRUE(pilote.bJoue);
+    EXPECT_EQ(1u, pilote.uFaites);
 
     cDossierTemporaire vide;
     cModele sansBible(vide.chemin.string().c_str());
-    cPiloteDialogue rien([](HWND h) { P::Clique(h, IDOK); });
+    cPiloteDialogue rien(UnScript([](HWND h) { P::Clique(h, IDOK); }));
     EXPECT_EQ(iOuvreInfoBible(nullptr, sansBible), 2);
-    EXPECT_FALSE(rien.bJoue);
+    EXPECT_EQ(0u, rien.uFaites);
 }

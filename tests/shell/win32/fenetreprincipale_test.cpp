@@ -1,7 +1,10 @@
 #include "shell/win32/fenetreprincipale.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,8 +14,10 @@
 #include "display/reference.h"
 #include "foundation/win32/systemewin32.h"
 #include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "settings/magasinreglages.h"
+#include "settings/optionsmodele.h"
 #include "shell/titrefenetre.h"
 #include "settings/win32/registrewin32.h"
 #include "shell/win32/moteurgraphiquewin32.h"
@@ -266,6 +271,18 @@ TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
     EXPECT_GT(iPixels(JAUNE, 240, 60, 600, 80), 20);
     EXPECT_EQ(0, iPixels(VERT, 0, 60, 240, 80)) << "la référence est en noir sur blanc";
     EXPECT_GT(iPixels(VERT, 0, 0, 600, 20), 20) << "la ligne du motif";
+    // "… avec le mot.": the yellow run follows "le " without a gap wider than a space.
+    int xJaune = 600, xTexte = 0;
+    for (int x = 240; x < 600 && xJaune == 600; x++)
+        for (int y = 60; y < 80; y++)
+            if (Pixel(x, y) == JAUNE) {
+                xJaune = x;
+                break;
+            }
+    for (int x = 240; x < xJaune; x++)
+        for (int y = 60; y < 80; y++)
+            if (Pixel(x, y) != RGB(255, 255, 255) && Pixel(x, y) != VERT) xTexte = x;
+    EXPECT_LE(xJaune - xTexte, 7) << "texte jusqu'à " << xTexte << ", surbrillance dès " << xJaune;
     // The check box: its outline only, then its diagonals once checked.
     EXPECT_EQ(0, iPixels(NOIR, 5, 65, 11, 72));
     SendMessageA(hFenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 68));
@@ -459,4 +476,41 @@ TEST(TitreFenetre, TitreDuProgrammeDepuisSesInformationsDeVersion) {
     ConstruitTitreFenetre(szTitre, sizeof(szTitre));
     pInstalleServicesSysteme(pPrecedents);
     EXPECT_STREQ("Dididororuv Tessaradon", szTitre);
+}
+
+// F5 opens the options sheet; unticking the occurrence counts on "Affichage"
+// and OK rebuild the statistics line of the result shown, no new search.
+TEST_F(FenetrePrincipale, F5OuvreLesOptionsEtRafraichitLesStatistiques) {
+    Cherche("Verset mot");
+    cResultats *pResultatsAffiches = pModele->pActionCourante->pResultats;
+    cStats &stats = *pResultatsAffiches->pStats;
+    EXPECT_NE(nullptr, std::strstr(stats.szTexte, " occurrences de mot clé)")) << stats.szTexte;
+    Peint();
+    const int iEncreAvant = iPixels(NOIR, 0, 0, 600, 60);
+    const UINT_PTR uMinuterie = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR uId, DWORD) {
+        HWND hFeuille = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND hFenetreTrouvee, LPARAM lParam) -> BOOL {
+                if (!IsWindowVisible(hFenetreTrouvee) || !FindWindowExA(hFenetreTrouvee, nullptr, WC_TABCONTROLA, nullptr))
+                    return TRUE;
+                *reinterpret_cast<HWND *>(lParam) = hFenetreTrouvee;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&hFeuille));
+        if (!hFeuille) return;
+        KillTimer(nullptr, uId);
+        PropSheet_SetCurSel(hFeuille, nullptr, 1);
+        SendDlgItemMessageA(PropSheet_GetCurrentPageHwnd(hFeuille), CHK_OCCURRENCES, BM_CLICK, 0, 0);
+        PropSheet_PressButton(hFeuille, PSBTN_OK);
+    });
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_F5, 0);
+    KillTimer(nullptr, uMinuterie);
+    EXPECT_EQ(0, pModele->pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES));
+    EXPECT_STREQ("10 versets trouvés", stats.szTexte);
+    EXPECT_EQ(pModele->pActionCourante->pResultats, pResultatsAffiches) << "le même résultat, sans recherche";
+    RECT rect;
+    EXPECT_TRUE(GetUpdateRect(hFenetre, &rect, FALSE)) << "à repeindre";
+    Peint();
+    EXPECT_LT(iPixels(NOIR, 0, 0, 600, 60), iEncreAvant);
 }

@@ -1,0 +1,62 @@
+#include "display/imprimepage.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "display/couleurssurbrillance.h"
+#include "display/impression.h"
+#include "display/reference.h"
+#include "display/texteaffiche.h"
+#include "foundation/dessin.h"
+#include "foundation/intervalle.h"
+#include "foundation/listeobjets.h"
+#include "search/motifrecherche.h"
+#include "search/resultats.h"
+
+namespace {
+
+int32_t iPixels(int32_t iUnites, double dEchelle) { return static_cast<int32_t>(std::lround(iUnites * dEchelle)); }
+
+}  // namespace
+
+void ImprimeVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t &y, double sx,
+                   double sy, int32_t iPremiereLigne, int32_t iNombreLignes) {
+    if (iPremiereLigne == 0 && pNoms) {
+        char szReference[128];  // a book name, two numbers and a 49-character label
+        verset.pszTexteReference(*pNoms, szReference, sizeof szReference, LONGUEUR_LIBELLE_SOUS_TITRE_IMPRESSION);
+        iEcritTexteAffiche(&contexte, 0, iPixels(y, sy), szReference, static_cast<int32_t>(std::strlen(szReference)));
+    }
+    if (!verset.pLignes) return;
+    const char *pszTexte = verset.pTexte()->pszTexte();
+    const int32_t iLongueur = pszTexte ? static_cast<int32_t>(std::strlen(pszTexte)) : 0;
+    const int32_t iLignes = verset.pLignes->iNombre();
+    int32_t iFin = iLignes;
+    if (iNombreLignes != TOUTES_LES_LIGNES && iPremiereLigne + iNombreLignes < iLignes)
+        iFin = iPremiereLigne + iNombreLignes;
+    const int32_t x = iPixels(X_TEXTE_VERSET, sx);
+    for (int32_t i = iPremiereLigne < 0 ? 0 : iPremiereLigne; i < iFin; i++) {
+        auto *pLigne = static_cast<cIntervalle *>(verset.pLignes->pObjet(i));
+        // Lines wrapped from this very text; checked all the same against its length.
+        if (pLigne && pLigne->iDebut >= 0 && pLigne->iLongueur >= 0 && pLigne->iDebut + pLigne->iLongueur <= iLongueur)
+            iEcritTexteAffiche(&contexte, x, iPixels(y, sy), pszTexte + pLigne->iDebut, pLigne->iLongueur);
+        y += HAUTEUR_LIGNE_IMPRESSION;
+    }
+}
+
+int bImprimePageSuivante(cImpression &plan, cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte,
+                         double sx, double sy) {
+    int32_t y = 0;
+    sElementPage element;
+    while (plan.bElementSuivant(element)) {
+        if (element.iVerset == PAGE_ENTETE) {
+            if (resultats.pMotif)
+                resultats.pMotif->Dessine(&contexte, -resultats.pMotif->iX, y - resultats.pMotif->iY);
+            y += LIGNES_ENTETE_IMPRESSION * HAUTEUR_LIGNE_IMPRESSION;
+        } else if (cReference *pVerset = resultats.pVerset(element.iVerset)) {
+            contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
+            ImprimeVerset(*pVerset, pNoms, contexte, y, sx, sy, element.iPremiereLigne, element.iNombreLignes);
+        }
+        if (element.bFinPage) return element.bFinDocument;
+    }
+    return 1;
+}

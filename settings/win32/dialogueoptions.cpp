@@ -1,0 +1,79 @@
+#include "settings/win32/dialogueoptions.h"
+
+#include "resources/identifiants.h"
+#include "search/modele.h"
+#include "settings/erreursysteme.h"
+#include "settings/ihmlangue.h"
+#include "settings/optionsmodele.h"
+#include "settings/win32/pageaffichage.h"
+#include "settings/win32/pagedemarrage.h"
+#include "settings/win32/pageenregistrement.h"
+#include "settings/win32/pagepressepapiers.h"
+#include "settings/win32/pagerecherche.h"
+#include "settings/win32/traduction.h"
+#include "shell/moteurgraphique.h"
+
+namespace {
+
+// The head of an extended dialog template (DLGTEMPLATEEX).
+struct sEnteteModeleEtendu {
+    WORD uVersion;
+    WORD uSignature;
+    DWORD uAide;
+    DWORD uStyleEtendu;
+    DWORD uStyle;
+};
+
+const int NOMBRE_PAGES = 5;
+
+}  // namespace
+
+int CALLBACK iRappelFeuilleOptions(HWND hFeuille, UINT uMessage, LPARAM lParam) {
+    if (uMessage == PSCB_PRECREATE && lParam) {
+        auto *pEtendu = reinterpret_cast<sEnteteModeleEtendu *>(lParam);
+        if (pEtendu->uVersion == 1 && pEtendu->uSignature == 0xFFFF)
+            pEtendu->uStyle &= ~static_cast<DWORD>(DS_CONTEXTHELP);
+        else
+            reinterpret_cast<DLGTEMPLATE *>(lParam)->style &= ~static_cast<DWORD>(DS_CONTEXTHELP);
+    } else if (uMessage == PSCB_INITIALIZED) {
+        // The sheet's buttons come in the system's language: French unless a label says otherwise.
+        TraduitControleDefaut(IHMLangue(), hFeuille, IDOK, IDOK, "OK");
+        TraduitControleDefaut(IHMLangue(), hFeuille, IDCANCEL, IDCANCEL, "Annuler");
+    }
+    return 0;
+}
+
+int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) {
+    if (!moteur.pOptionsMG || !modele.pOptions || !modele.pHistorique) return 2;
+    sEchangeOptions echange = {};
+    RemplitEchangeOptions(echange, *moteur.pOptionsMG, *modele.pOptions, moteur.Magasin.bRegistre);
+
+    cPageDemarrage demarrage(echange);
+    cPageAffichage affichage(echange);
+    cPageEnregistrement enregistrement(echange, moteur.Magasin);
+    cPageRecherche recherche(echange, *modele.pHistorique);
+    cPagePressePapiers pressePapiers(echange);
+    cPageOptions *const apPages[NOMBRE_PAGES] = {&demarrage, &affichage, &enregistrement, &recherche,
+                                                 &pressePapiers};
+    PROPSHEETPAGEA aPages[NOMBRE_PAGES];
+    for (int i = 0; i < NOMBRE_PAGES; i++) apPages[i]->Decrit(aPages[i]);
+
+    PROPSHEETHEADERA entete = {};
+    entete.dwSize = sizeof entete;
+    entete.dwFlags = PSH_PROPTITLE | PSH_NOAPPLYNOW | PSH_PROPSHEETPAGE | PSH_USECALLBACK;
+    entete.hwndParent = hProprietaire;
+    entete.hInstance = GetModuleHandleA(nullptr);
+    entete.pszCaption = IHMLangue().LibelleDefaut(LIB_TITRE_OPTIONS, "la Dididororuv Tessaradon");
+    entete.nPages = NOMBRE_PAGES;
+    entete.nStartPage = static_cast<UINT>(echange.iOngletParDefaut);
+    entete.ppsp = aPages;
+    entete.pfnCallback = iRappelFeuilleOptions;
+    const INT_PTR iResultat = PropertySheetA(&entete);
+    if (iResultat == -1) AfficheErreurSysteme(GetLastError());
+    if (iResultat != 1) return 2;
+
+    RecopieEchangeOptions(echange, *moteur.pOptionsMG, *modele.pOptions);
+    moteur.ChangeMagasin(echange.bRegistreChoisi);
+    if (modele.bRafraichitApresOptions() && hProprietaire) InvalidateRect(hProprietaire, nullptr, FALSE);
+    return 1;
+}
