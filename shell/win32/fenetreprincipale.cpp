@@ -269,7 +269,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
     case CMD_AFFICHER_LIVRE:
     case CMD_AFFICHER_CHAPITRE: {
-        cSectionAttente attente(moteur);
+        cSectionAttente attente;
         if (!pAffichePassageMenu(modele, uCommande == CMD_AFFICHER_LIVRE)) break;
         MontreNouveauResultat();
         break;
