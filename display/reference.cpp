@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "display/copieversets.h"
 #include "display/nomslivres.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
@@ -46,10 +47,23 @@ cTexteEnrichi *cReference::pTexteSansPonctuation() {
 
 int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     switch (uCommande) {
-    case COMMANDE_CLIC:
+    case COMMANDE_COPIER_VERSET:
+        iCopieVerset(this);
+        return 1;
+    case COMMANDE_AJOUTER_VERSET:
+        iAjouteVerset(this);
+        return 1;
     case COMMANDE_DOUBLE_CLIC:
+        // A double click on the verse copies it; on the box it inverts the mark
+        // again, as its second click.
+        if (x >= LARGEUR_CASE_A_COCHER) {
+            iCopieVerset(this);
+            return 1;
+        }
+        [[fallthrough]];
+    case COMMANDE_CLIC:
         // Beyond the check box the click is not ours: the window may start a
-        // selection there. The second click of a double click inverts the mark again.
+        // selection there.
         if (x >= LARGEUR_CASE_A_COCHER) return 0;
         bCoche = !bCoche;
         if (pRectangle) {
@@ -65,9 +79,13 @@ int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRecta
     }
 }
 
+const char *cReference::pszNomLivre(cNomsLivres &noms) {
+    return iLivre == LIVRE_PSAUMES ? noms.pszNomPsaume() : noms.pszNomLivre(iLivre);
+}
+
 char *cReference::pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille, int32_t iLongueurLibelle) {
     if (!pszTexte || uTaille == 0) return pszTexte;
-    const char *pszNom = iLivre == LIVRE_PSAUMES ? noms.pszNomPsaume() : noms.pszNomLivre(iLivre);
+    const char *pszNom = pszNomLivre(noms);
     if (!pszNom) pszNom = "";
     if (iVerset == 0)
         std::snprintf(pszTexte, uTaille, "%s %d:(%.*s)", pszNom, iChapitre, iLongueurLibelle < 0 ? 0 : iLongueurLibelle,

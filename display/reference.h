@@ -43,7 +43,9 @@ public:
 
     int32_t iType() override { return TYPE_REFERENCE; }
     // A click on the check box column (x up to 19) inverts the check mark and
-    // narrows the repaint rectangle to that box; any other command beeps.
+    // narrows the repaint rectangle to that box; a double click beyond it copies
+    // the verse, as 1004 does; 1005 adds the verse to the clipboard; any other
+    // command beeps.
     int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     // Writes the reference: book name then " chapter:verse", " verse" for a book
@@ -52,6 +54,8 @@ public:
     // NUL-terminated (cut to the buffer); returns the buffer.
     char *pszTexteReference(cNomsLivres &noms, char *pszTexte, size_t uTaille,
                             int32_t iLongueurLibelle = LONGUEUR_LIBELLE_SOUS_TITRE);
+    // The book's name as the reference writes it (a psalm in the singular); null outside the books.
+    const char *pszNomLivre(cNomsLivres &noms);
 
     uint16_t iLivre;
     uint16_t iChapitre;

@@ -75,6 +75,7 @@ cModele::cModele(cListeBibles *pCatalogue)
       pNavigation(nullptr),
       iBible(-1),
       pVue(nullptr) {
+    pInstalleSourceCopie(this);
     szExpression[0] = '\0';
     iSource = 0;
     iModePliage = 0;
@@ -99,6 +100,8 @@ cModele::cModele(cListeBibles *pCatalogue)
 }
 
 cModele::~cModele() {
+    // No other model takes over: a model left installed could be gone already.
+    if (pSourceCopieInstallee() == this) pInstalleSourceCopie(nullptr);
     delete pNavigation;
     pNavigation = nullptr;
     pActionCourante = nullptr;
@@ -187,6 +190,10 @@ cNomsLivres *cModele::pNomsBible(int32_t i) {
     cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
     return pFichier ? pFichier->pBible : nullptr;
 }
+
+cListeParametres *cModele::pOptionsCopie() { return pOptions ? &pOptions->OptionsPressePapiers : nullptr; }
+
+cNomsLivres *cModele::pNomsCopie() { return pNomsBible(pActionCourante ? pActionCourante->iBible : iBible); }
 
 int cModele::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     if (uCommande >= COMMANDE_BIBLE_PREMIERE && uCommande <= COMMANDE_BIBLE_DERNIERE)

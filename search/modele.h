@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "display/copieversets.h"
 #include "display/listeactions.h"
 #include "search/historique.h"
 #include "search/recherche.h"
@@ -40,7 +41,9 @@ enum : int {
 
 enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIVANT, DEPLACEMENT_DERNIER };
 
-class cModele : public cObjet, public cSauvegardeModele {
+// The model is also what copied verses take their layout and book names from:
+// the latest model created is the copy source, until it is deleted.
+class cModele : public cObjet, public cSauvegardeModele, public cSourceCopie {
 public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
     // current one and reads the stored settings and history.
@@ -85,6 +88,9 @@ public:
     // The book names of Bible i of the catalogue (the one a result was made
     // from), null when there is none.
     cNomsLivres *pNomsBible(int32_t i);
+    // The clipboard options, and the book names of the Bible of the result shown.
+    cListeParametres *pOptionsCopie() override;
+    cNomsLivres *pNomsCopie() override;
     // The results window, set by the main window; may stay null.
     void FixeVue(cVueResultats *pVueVoulue) { pVue = pVueVoulue; }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "display/clientfenetre.h"
+#include "display/copieversets.h"
 #include "display/reference.h"
 #include "search/motifrecherche.h"
 #include "search/stats.h"
@@ -45,12 +46,25 @@ int cResultats::iAjouteVerset(cObjet *pObjet) {
 
 cReference *cResultats::pVerset(int32_t iPosition) { return static_cast<cReference *>(pObjet(iPosition)); }
 
+int32_t cResultats::iBasEntete() { return pEntete ? pEntete->iY + pEntete->iHauteur : 0; }
+
+cReference *cResultats::pVersetEn(int32_t y) {
+    if (y < iBasEntete()) return nullptr;
+    int32_t iLigne = (y - iBasEntete()) / HAUTEUR_LIGNE;
+    return iLigne < iNombre() ? pVerset(iLigne) : nullptr;
+}
+
 int cResultats::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {
     int bTraite = 0;
     if (pEntete && pEntete->bTraiteCommande(uCommande, x, y, pRectangle)) {
         bTraite = 1;
     } else {
         switch (uCommande) {
+        case COMMANDE_COPIER_AFFICHES:
+        case COMMANDE_COPIER_COCHES:
+            iCopieVersets(this, uCommande == COMMANDE_COPIER_COCHES);
+            bTraite = 1;
+            break;
         case COMMANDE_COPIER_VERSET:
         case COMMANDE_AJOUTER_VERSET:
             if (pDernierClique) bTraite = pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle);
@@ -62,14 +76,10 @@ int cResultats::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRecta
             if (pRectangle) pRectangle->iDroite = LARGEUR_CASE_A_COCHER - 1;
             bTraite = 1;
             break;
-        default: {
-            const int32_t iBasEntete = pEntete ? pEntete->iY + pEntete->iHauteur : 0;
-            if (y < iBasEntete) break;
-            const int32_t iLigne = (y - iBasEntete) / HAUTEUR_LIGNE;
-            if (iLigne < iNombre()) pDernierClique = pVerset(iLigne);
+        default:
+            pDernierClique = pVersetEn(y);
             if (pDernierClique) bTraite = pDernierClique->bTraiteCommande(uCommande, x, y, pRectangle);
             break;
-        }
         }
     }
     pDernierClique = nullptr;

@@ -21,16 +21,22 @@ public:
     ~cResultats() override;
 
     int32_t iType() override { return TYPE_RESULTATS; }
-    // The header first; then checking or unchecking every verse (the repaint
-    // rectangle narrowed to the check-box column), 1004 and 1005 for the verse
-    // under the last context menu, and any other command for the verse on the
-    // line at y (content coordinates). The current verse is forgotten afterwards.
+    // The header first; then copying the displayed or the checked verses,
+    // checking or unchecking every verse (the repaint rectangle narrowed to the
+    // check-box column), 1004 and 1005 for the verse under the last context
+    // menu, and any other command for the verse on the line at y (content
+    // coordinates). The current verse is forgotten afterwards.
     int bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) override;
 
     // Appends a verse: 1 for a null object or one that is not a verse, else the
     // list's append result.
     virtual int iAjouteVerset(cObjet *pObjet);
     cReference *pVerset(int32_t iPosition);
+    // The content height where the verse lines start, below the header.
+    int32_t iBasEntete();
+    // The verse on the line at height y (content coordinates); null on the
+    // header and below the last verse.
+    cReference *pVersetEn(int32_t y);
     int bValide() const { return pEntete != nullptr; }
 
     int32_t iLargeurMotif;

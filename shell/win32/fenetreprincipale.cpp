@@ -8,9 +8,11 @@
 #include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
 #include "display/dessinresultat.h"
+#include "display/popupmenu.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
+#include "display/win32/menucontextuel.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
@@ -238,6 +240,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
         ReleaseCapture();
         return 0;
     case WM_LBUTTONDBLCLK: moteur.bTraiteCommande(CMD_DOUBLE_CLIC, x, y, nullptr); return 0;
+    case WM_CONTEXTMENU: AfficheMenuContextuel(hFenetre, modele, x, y); return 0;
     case WM_MBUTTONDOWN: SetCapture(hFenetre); return 0;
     case WM_MBUTTONUP: ReleaseCapture(); return 0;
     case WM_XBUTTONDOWN:
@@ -282,6 +285,13 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_AJOUTER_VERSET:
     case CMD_COPIER_AFFICHES:
     case CMD_COPIER_COCHES: moteur.bTraiteCommande(uCommande, 0, 0, nullptr); break;
+    case CMD_AFFICHER_LIVRE:
+    case CMD_AFFICHER_CHAPITRE: {
+        cSectionAttente attente;
+        if (!pAffichePassageMenu(modele, uCommande == CMD_AFFICHER_LIVRE)) break;
+        MontreNouveauResultat();
+        break;
+    }
     case CMD_AFFICHER_COCHES: {
         cSectionAttente attente;
         if (!modele.bTraiteCommande(uCommande, 0, 0, nullptr)) break;

@@ -1,5 +1,6 @@
 #include "shell/win32/moteurgraphiquewin32.h"
 
+#include "display/win32/pressepapierswin32.h"
 #include "foundation/win32/systemewin32.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
@@ -23,7 +24,7 @@ cMoteurGraphiqueWin32::cMoteurGraphiqueWin32()
       pSelection(nullptr),
       hCurseurNormal(hChargeCurseur(MAKEINTRESOURCEA(32512))),   // IDC_ARROW
       hCurseurAttente(hChargeCurseur(MAKEINTRESOURCEA(32514))),  // IDC_WAIT
-      uFormatRTF(RegisterClipboardFormatA("Rich Text Format")) {}
+      uFormatRTF(PressePapiersProgrammeWin32().uFormatRtf) {}
 
 cMoteurGraphiqueWin32::~cMoteurGraphiqueWin32() {
     delete pSelection;

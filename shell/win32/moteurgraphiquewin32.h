@@ -1,7 +1,8 @@
 // The application object of the Windows program: preferences in the registry
 // of the current user (or the INI file), transparency through the system's
-// SetLayeredWindowAttributes, the arrow and hourglass cursors, the Rich Text
-// clipboard format, the main window and the mouse drag. Created during static
+// SetLayeredWindowAttributes, the arrow and hourglass cursors, the clipboard
+// that copies go to (installed here, with its Rich Text format), the main
+// window and the mouse drag. Created during static
 // initialisation, after the language and before the program's entry;
 // destroyed after the entry returns.
 #pragma once

@@ -17,6 +17,8 @@
 #include "support/dossiertemporaire.h"
 #include "settings/ihmlangue.h"
 #include "support/enregistreur.h"
+#include "support/pressepapiersmemoire.h"
+#include "settings/optionspressepapiers.h"
 
 namespace {
 
@@ -88,6 +90,10 @@ TEST(Zone, BordsGaucheEtHautDedansDroitEtBasDehors) {
 
 TEST(Reference, ClicSurLaCaseInverseLaCocheEtRestreintLeRectangle) {
     cEnregistreurMessages enregistreur;
+    cPressePapiersMemoire pressePapiers;
+    cOptionsPressePapiers options;
+    cNomsEssai noms;
+    cSourceCopieEssai source(&options, &noms);
     cReference verset(0, 1, 1, "Au commencement");
     EXPECT_EQ(verset.bCoche, 0);
     sRectangle rect = {0, 0, 800, 600};
@@ -103,15 +109,18 @@ TEST(Reference, ClicSurLaCaseInverseLaCocheEtRestreintLeRectangle) {
     EXPECT_EQ(verset.bCoche, 1);
     EXPECT_EQ(intact.iDroite, 3);
 
-    // A double click on the box inverts again; beyond it the mark is unchanged.
+    // A double click on the box inverts again; beyond it the verse is copied
+    // and the mark is unchanged.
     EXPECT_TRUE(verset.bTraiteCommande(COMMANDE_DOUBLE_CLIC, 0, 0, &rect));
     EXPECT_EQ(verset.bCoche, 0);
-    verset.bTraiteCommande(COMMANDE_DOUBLE_CLIC, 25, 0, &rect);
+    EXPECT_EQ(pressePapiers.iAppels, 0);
+    EXPECT_TRUE(verset.bTraiteCommande(COMMANDE_DOUBLE_CLIC, 25, 0, &rect));
     EXPECT_EQ(verset.bCoche, 0);
-    EXPECT_EQ(enregistreur.iBips, 0);
+    EXPECT_EQ(pressePapiers.sTexte, "\xAB\xA0" "Au commencement\xA0\xBB (Genèse 1:1)");
+    EXPECT_EQ(enregistreur.iBips, 1) << "le son de la copie";
 
     EXPECT_FALSE(verset.bTraiteCommande(1601, 5, 5, &rect));
-    EXPECT_EQ(enregistreur.iBips, 1) << "une commande inconnue sonne";
+    EXPECT_EQ(enregistreur.iBips, 2) << "une commande inconnue sonne";
     EXPECT_EQ(verset.bCoche, 0);
 }
 

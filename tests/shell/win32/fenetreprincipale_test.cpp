@@ -23,6 +23,8 @@
 #include "shell/win32/moteurgraphiquewin32.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
+#include "support/lecturepressepapiers.h"
+#include "support/menusurgissant.h"
 #include "support/pilotedialogue.h"
 
 namespace {
@@ -298,6 +300,39 @@ TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
     EXPECT_EQ(0, iPixels(VERT, 0, 0, 600, 200));
     EXPECT_EQ(0, iPixels(JAUNE, 0, 0, 600, 200));
     EXPECT_GT(iPixels(NOIR, 240, 60, 600, 80), 20) << "texte noir sur blanc";
+}
+
+TEST_F(FenetrePrincipale, CopiesEtMenuContextuel) {
+    Cherche("mot");  // Revelation 1:1-10 under 3 header lines
+    Commande(CMD_COPIER_AFFICHES);
+    std::string sTexte = sLitPressePapiers(CF_TEXT);
+    EXPECT_EQ(0u, sTexte.find("\xAB\xA0Verset un avec le mot.\xA0\xBB (")) << sTexte;
+    size_t uLignes = 0;
+    for (size_t i = sTexte.find("\r\n"); i != std::string::npos; i = sTexte.find("\r\n", i + 2)) uLignes++;
+    EXPECT_EQ(10u, uLignes);
+
+    // A double click on the text of the second verse copies it alone.
+    SendMessageA(hFenetre, WM_LBUTTONDBLCLK, 0, MAKELPARAM(300, 88));
+    EXPECT_EQ(0u, sLitPressePapiers(CF_TEXT).find("\xAB\xA0Verset deux avec le mot.\xA0\xBB ("));
+    EXPECT_FALSE(pModele->pActionCourante->pResultats->pVerset(1)->bCoche);
+
+    // A right click on the third verse, then its chapter ("Afficher ... 1"),
+    // shown as a new result; then the context-menu key and the whole book.
+    POINT point = {300, 108};
+    ClientToScreen(hFenetre, &point);
+    ChoisitDansLeProchainMenu({VK_DOWN, VK_DOWN, VK_RETURN});
+    SendMessageA(hFenetre, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hFenetre), MAKELPARAM(point.x, point.y));
+    bTraiteMessagesEnAttente();
+    ASSERT_EQ(2, pModele->pNavigation->iNombre());
+    cResultats *pResultats = pModele->pActionCourante->pResultats;
+    EXPECT_EQ(nullptr, pResultats->pMotif) << "un passage, pas une recherche";
+    EXPECT_EQ(10, pResultats->iNombre());
+    ChoisitDansLeProchainMenu({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    SendMessageA(hFenetre, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hFenetre), MAKELPARAM(-1, -1));
+    bTraiteMessagesEnAttente();
+    EXPECT_EQ(3, pModele->pNavigation->iNombre());
+    EXPECT_EQ(10, pModele->pActionCourante->pResultats->iNombre()) << "le livre entier : son seul chapitre";
+    EXPECT_TRUE(enregistreur.aMessages.empty());
 }
 
 TEST_F(FenetrePrincipale, BarresDeDefilement) {
