@@ -58,7 +58,8 @@ done
 # default, as in LibelleDefaut(5032, "sous-titre"), iFormateLibelle(.., 5002,
 # "%d versets trouvés") or a table entry {5211, "..."} (the default may be a
 # named text, pszVersionIllisible), or a number given to
-# a variable named for a label (iLibelle = 5300). Literal numbers are taken in
+# a variable named for a label (iLibelle = 5300), or the label of a context
+# menu item's prefix (AjouteAfficher(menu, 1003, ...)). Literal numbers are taken in
 # the label ranges only (a buffer size is no label).
 while IFS=: read -r fichier jeton; do
     if [[ $jeton =~ ^[0-9]+$ ]]; then
@@ -66,7 +67,7 @@ while IFS=: read -r fichier jeton; do
             (jeton >= 5000 && jeton < 6000))) || continue
     fi
     utilise "$jeton" "$fichier"
-done < <(grep -r -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b' \
+done < <(grep -r -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b|\bAjouteAfficher\(\s*\w+\s*,\s*\K[0-9]+' \
     --include='*.cpp' --include='*.h' foundation bible search settings display shell)
 
 if [[ $liste == --liste ]]; then
