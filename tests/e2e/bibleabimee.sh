@@ -8,14 +8,11 @@ set -uo pipefail
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
-[[ -f $dossier/Tessaradon-Dididororuv.kvx ]] || { echo "Bible française absente : test sauté"; exit 77; }
+exige_bible_francaise
+prepare_dossier
 # A copy of the KJV with one letter of its language changed ("English" to "Fnglish").
 cp "$dossier/KJV.kvx" "$dossier/Abimee.kvx"
 printf 'F' | dd of="$dossier/Abimee.kvx" bs=1 seek=20 conv=notrunc status=none
-printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
 
 lance "$dossier"
 # The message, shown before the main window.
@@ -51,12 +48,7 @@ fenetre=$principale
 
 
 # A search of the French Bible: its words highlighted in green.
-touches F3
-attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
-xdotool type --delay 60 "lumière"
-touches Return
-attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "le dialogue de recherche ne s'est pas fermé"
-fenetre=$principale
+cherche "lumière"
 sleep 1
 capture "$travail/resultat.png"
 vert=$(pixels_de_couleur "$travail/resultat.png" "0,255,0" "100%x100%+0+0")

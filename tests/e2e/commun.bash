@@ -96,6 +96,17 @@ installateur_construit() {
     compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
+# The program's working folder `dossier`, with the real Bibles and an INI file
+# (so no first-run dialog) holding the lines given in UTF-8; by default, no
+# search dialog at start.
+prepare_dossier() {
+    dossier=$travail/programme
+    mkdir -p "$dossier"
+    copie_bibles "$dossier"
+    { printf '[Dididororuv Tessaradon]\r\n'; printf '%s\r\n' "${@:-Action Démarrage=0}"; } |
+        iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+}
+
 # Runs a Windows command in the tests' Wine prefix (reg, for instance).
 wine_commande() {
     env -u DISPLAY "$racine/scripts/wine-run" "$@" >/dev/null 2>&1
@@ -150,6 +161,19 @@ touches() {
     xdotool windowfocus "$fenetre" 2>/dev/null
     sleep 0.3
     xdotool key --clearmodifiers --delay 80 "$@"
+}
+
+# Searches an expression from the main window as a person does: F3, the
+# expression typed, Enter. The main window stays the current `fenetre`.
+cherche() {
+    local principale=$fenetre
+    touches F3
+    attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
+    xdotool type --delay 60 "$1"
+    touches Return
+    attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' ||
+        echec "le dialogue de recherche ne s'est pas fermé sur Entrée"
+    fenetre=$principale
 }
 
 # Closes the main window with Alt+F4 and waits for the program's end; the

@@ -9,12 +9,9 @@ programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
 # An INI file: no first-run dialog, no search dialog at start, the
 # preferences stay in this folder.
-printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+prepare_dossier
 
 lance "$dossier"
 attends_fenetre_principale

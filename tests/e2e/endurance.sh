@@ -22,14 +22,8 @@ echec_endurance() {
     echec "$* (graine $graine, action $actions : $derniere ; rejouer avec KVX_MONKEY_GRAINE=$graine)"
 }
 
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
-{
-    printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n'
-    printf 'Position fenêtre principale X=0\r\nPosition fenêtre principale Y=0\r\n'
-    printf 'Position fenêtre principale L=900\r\nPosition fenêtre principale H=600\r\n'
-} | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+prepare_dossier "Action Démarrage=0" "Position fenêtre principale X=0" "Position fenêtre principale Y=0" \
+    "Position fenêtre principale L=900" "Position fenêtre principale H=600"
 
 lance "$dossier"
 attends_fenetre_principale

@@ -92,21 +92,12 @@ export "${serveur?}"
 
 # The real Bibles, and preferences in an INI file of the folder: no first-run
 # dialog, no search dialog at start.
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
-printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+prepare_dossier
 lance "$dossier"
 attends_fenetre_principale
 principale=$fenetre
 
-# F3, the expression, Enter.
-touches F3
-attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
-xdotool type --delay 60 "Dieu amour"
-touches Return
-attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "le dialogue de recherche ne s'est pas fermé sur Entrée"
-fenetre=$principale
+cherche "Dieu amour"
 
 # Fichier > Imprimer, then OK in the print dialog.
 attends_fenetre_principale

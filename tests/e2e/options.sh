@@ -12,24 +12,15 @@ programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
-# Preferences in an INI file of the folder, in Windows-1252: no first-run
-# dialog, nothing offered at start, the sheet opening on "Affichage".
-printf '[Dididororuv Tessaradon]\r\nAction D\xe9marrage=0\r\nBD Options \x97 Onglet par d\xe9faut=1\r\n' \
-    >"$dossier/Tessaradon-Dididororuv.ini"
+# Preferences in an INI file of the folder: nothing offered at start, the
+# sheet opening on "Affichage".
+prepare_dossier "Action Démarrage=0" "BD Options — Onglet par défaut=1"
 
 lance "$dossier"
 attends_fenetre_principale
 principale=$fenetre
 
-touches F3
-attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
-xdotool type --delay 60 "Dieu amour"
-touches Return
-attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "le dialogue de recherche ne s'est pas fermé sur Entrée"
-fenetre=$principale
+cherche "Dieu amour"
 
 # Dark pixels of the statistics line: the 18 pixels rows 20 below the first
 # row holding the green of the first keyword, on the pattern line. Read twice

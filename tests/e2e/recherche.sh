@@ -11,12 +11,9 @@ programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 
-dossier=$travail/programme
-mkdir -p "$dossier"
-copie_bibles "$dossier"
 # Preferences in an INI file of the folder: no first-run dialog, and no
 # search dialog opened at start, so that F3 opens it.
-printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\n' | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
+prepare_dossier
 
 # What the command-line concordance saves for the same search.
 natif=$racine/build/native
@@ -29,13 +26,7 @@ lance "$dossier"
 attends_fenetre_principale
 principale=$fenetre
 
-# F3, the expression typed into the dialog's field, Enter.
-touches F3
-attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
-xdotool type --delay 60 "Dieu amour"
-touches Return
-attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "le dialogue de recherche ne s'est pas fermé sur Entrée"
-fenetre=$principale
+cherche "Dieu amour"
 
 # The result: green (first keyword) and yellow (second keyword) highlights,
 # and dark text on the statistics line, the 20 pixels under the pattern line
