@@ -18,6 +18,7 @@
 #include "settings/ihmlangue.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
+#include "support/menugeneral.h"
 
 namespace {
 
@@ -35,16 +36,6 @@ std::vector<std::string> asItems(cPopupMenu *pMenu) {
     }
     return as;
 }
-
-const std::vector<std::string> asGeneraux = {
-    "Copier tous les versets affichés dans le presse-papiers\tCtrl+A (1010)",
-    "Copier tous les versets cochés dans le presse-papiers (1011)",
-    "---",
-    "Afficher les versets cochés (1604)",
-    "---",
-    "Résultat précédent\tCtrl+PagePrécédente (1802) gris",
-    "Résultat suivant\tCtrl+PageSuivante (1803) gris",
-};
 
 std::vector<std::string> asAvecGeneraux(std::vector<std::string> asVerset) {
     asVerset.insert(asVerset.end(), asGeneraux.begin(), asGeneraux.end());

@@ -19,6 +19,7 @@
 #include "settings/ihmlangue.h"
 #include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
+#include "support/menugeneral.h"
 #include "support/menusurgissant.h"
 
 namespace {
@@ -39,16 +40,6 @@ std::vector<std::string> asMenuWindows(HMENU hMenu) {
     }
     return as;
 }
-
-const std::vector<std::string> asGeneraux = {
-    "Copier tous les versets affichés dans le presse-papiers\tCtrl+A (1010)",
-    "Copier tous les versets cochés dans le presse-papiers (1011)",
-    "---",
-    "Afficher les versets cochés (1604)",
-    "---",
-    "Résultat précédent\tCtrl+PagePrécédente (1802) gris",
-    "Résultat suivant\tCtrl+PageSuivante (1803) gris",
-};
 
 // The commands that reach the owner window while its menu is tracked.
 std::vector<WPARAM> auCommandes;
