@@ -11,6 +11,7 @@ set -uo pipefail
 programme=$(realpath "$1")
 version=$2
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
+exige_bible_francaise
 titre="Dididororuv Tessaradon v$version — www.tessaradon.fr"
 
 dossier=$travail/programme
@@ -33,13 +34,9 @@ attends 100 eval '! trouve_fenetre "^Entrer l'"'"'expression"' || echec "Échap 
 fenetre=$principale
 
 lit_menu_bibles 0
-nombre=$(find "$dossier" -maxdepth 1 -name '*.kvx' | wc -l)
-((lignes_bibles == nombre)) || echec "$lignes_bibles Bibles dans le menu, attendu $nombre"
-# In language order: English (KJV), English (WEB), Español, Français; the
-# French one is the default Bible, else the first.
-courante=0
-[[ -f $dossier/Tessaradon-Dididororuv.kvx ]] && courante=3
-((coche_bibles == courante)) || echec "coche sur la Bible $coche_bibles, attendu $courante"
+((lignes_bibles == 4)) || echec "$lignes_bibles Bibles dans le menu, attendu 4"
+# In language order: English (KJV), English (WEB), Español, Français (the default).
+((coche_bibles == 3)) || echec "coche sur la Bible $coche_bibles, attendu 3 (Français)"
 touches Return  # the first Bible, highlighted
 sleep 0.5
 lit_menu_bibles 1

@@ -11,6 +11,7 @@ set -uo pipefail
 programme=$(realpath "$1")
 version=$2
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
+exige_bible_francaise
 command -v makensis >/dev/null || { echo "makensis absent : test sauté"; exit 77; }
 
 installateur=$(installateur_construit) || exit 1
