@@ -2,15 +2,17 @@
 
 #include "display/clientfenetre.h"
 #include "display/reference.h"
+#include "display/retourligne.h"
 #include "search/resultats.h"
 
 namespace {
 const int32_t CRAN_MOLETTE = 120;
 }
 
-int32_t iLignesContenu(cResultats *pResultats) {
+int32_t iLignesContenu(cResultats *pResultats, const cRetourLignes *pRetour) {
     if (!pResultats) return 0;
-    return (pResultats->pEntete ? pResultats->pEntete->iNombreLignes() : 0) + pResultats->iNombre();
+    return (pResultats->pEntete ? pResultats->pEntete->iNombreLignes() : 0) +
+           (pRetour ? pRetour->iNombreLignes() : pResultats->iNombre());
 }
 
 int32_t iColonnesContenu(cResultats *pResultats) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class cResultats;
+class cRetourLignes;
 
 // Scroll-bar request codes, with the system's values.
 enum : int32_t {
@@ -30,8 +31,9 @@ struct sBarre {
     int32_t iPosition;
 };
 
-// Vertical range: header lines and verses of the result (0 without one).
-int32_t iLignesContenu(cResultats *pResultats);
+// Vertical range: header lines and verses of the result (0 without one), or
+// the verses' wrapped lines with pRetour.
+int32_t iLignesContenu(cResultats *pResultats, const cRetourLignes *pRetour = nullptr);
 // Horizontal range: (content width + 240) / 8 (240 / 8 without a result).
 int32_t iColonnesContenu(cResultats *pResultats);
 

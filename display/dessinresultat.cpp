@@ -6,6 +6,7 @@
 #include "display/couleurssurbrillance.h"
 #include "display/proprietetexte.h"
 #include "display/reference.h"
+#include "display/retourligne.h"
 #include "display/texteaffiche.h"
 #include "foundation/dessin.h"
 #include "search/resultats.h"
@@ -27,33 +28,51 @@ void DessineCase(cContexteDessin &contexte, int32_t x, int32_t y, bool bCoche) {
     }
 }
 
-// The verse text run by run, each in its highlight colours.
-void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, int32_t y) {
+// The characters iDebut to iFin (exclusive) of the verse text, run by run,
+// each in its highlight colours: a run cut by a line end keeps its colours on
+// both lines.
+void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, int32_t y, int32_t iDebut,
+                  int32_t iFin) {
     const char *pszTexte = texte.pszTexte();
     if (!pszTexte) return;
-    const int32_t iLongueur = static_cast<int32_t>(std::strlen(pszTexte));
     cListeObjets *pProprietes = texte.pProprietes;
     if (!pProprietes) {
         contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
-        iEcritTexteAffiche(&contexte, x, y, pszTexte, iLongueur);
+        iEcritTexteAffiche(&contexte, x, y, pszTexte + iDebut, iFin - iDebut);
         return;
     }
     for (int32_t i = 0, n = pProprietes->iNombre(); i < n; i++) {
         auto *pRun = static_cast<cProprieteTexte *>(pProprietes->pObjet(i));
-        if (!pRun || pRun->iDebut < 0 || pRun->iDebut >= iLongueur) continue;
-        int32_t iNombre = pRun->iLongueur;
-        if (iNombre > iLongueur - pRun->iDebut) iNombre = iLongueur - pRun->iDebut;
-        if (iNombre <= 0) continue;
+        if (!pRun) continue;
+        const int32_t iPremier = pRun->iDebut > iDebut ? pRun->iDebut : iDebut;
+        int32_t iDernier = pRun->iDebut + pRun->iLongueur;
+        if (iDernier > iFin) iDernier = iFin;
+        if (iPremier >= iDernier) continue;
         const sCouleurs couleurs = CouleursSurbrillance(static_cast<uint32_t>(pRun->iValeur));
         contexte.FixeCouleurs(couleurs.uTexte, couleurs.uFond);
-        const int32_t iLargeur = iEcritTexteAffiche(&contexte, x, y, pszTexte + pRun->iDebut, iNombre);
+        const int32_t iLargeur = iEcritTexteAffiche(&contexte, x, y, pszTexte + iPremier, iDernier - iPremier);
         if (iLargeur > 0) x += iLargeur;
+    }
+}
+
+// The verses from the one on wrapped line iLigne (after the header) down to
+// the bottom of the client area, y being where that verse's first line lies.
+void DessineVersetsRetour(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte,
+                          const sRetourAffiche &retour, int32_t iLigne, int32_t y, int32_t iHauteur) {
+    const cRetourLignes &lignes = *retour.pLignes;
+    int32_t i = lignes.iVersetDeLigne(iLigne);
+    if (i < 0) return;
+    y -= HAUTEUR_LIGNE * (iLigne - lignes.iPremiereLigne(i));
+    for (; i < lignes.iVersets && y <= iHauteur; i++) {
+        if (cReference *pVerset = resultats.pVerset(i)) DessineVerset(*pVerset, pNoms, contexte, 0, y, &retour);
+        y += HAUTEUR_LIGNE * (lignes.iPremiereLigne(i + 1) - lignes.iPremiereLigne(i));
     }
 }
 
 }  // namespace
 
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y) {
+void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y,
+                   const sRetourAffiche *pRetour) {
     DessineCase(contexte, x, y, verset.bCoche != 0);
     contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
     if (pNoms) {
@@ -61,16 +80,33 @@ void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &cont
         verset.pszTexteReference(*pNoms, szReference, sizeof(szReference));
         iEcritTexteAffiche(&contexte, x + X_REFERENCE, y, szReference, static_cast<int32_t>(std::strlen(szReference)));
     }
-    DessineTexte(*verset.pTexte(), contexte, x + X_TEXTE_VERSET, y);
+    cTexteEnrichi &texte = *verset.pTexte();
+    const char *pszTexte = texte.pszTexte();
+    const int32_t n = pszTexte ? static_cast<int32_t>(std::strlen(pszTexte)) : 0;
+    if (!pRetour) {
+        DessineTexte(texte, contexte, x + X_TEXTE_VERSET, y, 0, n);
+        return;
+    }
+    for (int32_t iDebut = 0, iSuivant = 0;; iDebut = iSuivant, y += HAUTEUR_LIGNE) {
+        const int32_t iFin = iFinLigne(pszTexte, iDebut, n, *pRetour->pAvances, pRetour->pLignes->iLargeur, &iSuivant);
+        DessineTexte(texte, contexte, x + X_TEXTE_VERSET, y, iDebut, iFin);
+        if (iSuivant >= n) break;
+    }
 }
 
 void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t h, int32_t v,
-                     int32_t, int32_t iHauteur) {
-    const int32_t dx = -8 * h;
+                     int32_t, int32_t iHauteur, const sRetourAffiche *pRetour) {
+    const int32_t dx = pRetour ? 0 : -8 * h;
     int32_t y = -HAUTEUR_LIGNE * v;
     if (resultats.pEntete) {
         resultats.pEntete->Dessine(&contexte, dx, y);
         y += resultats.pEntete->iHauteur;
+    }
+    if (pRetour) {
+        // The first line in view, or the first verse's when the header shows.
+        const int32_t iLigne = y < 0 ? -y / HAUTEUR_LIGNE : 0;
+        DessineVersetsRetour(resultats, pNoms, contexte, *pRetour, iLigne, y + HAUTEUR_LIGNE * iLigne, iHauteur);
+        return;
     }
     int32_t i = 0;
     // Lines wholly above the one just above the top are skipped by arithmetic.

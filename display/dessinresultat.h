@@ -9,11 +9,24 @@ class cContexteDessin;
 class cNomsLivres;
 class cReference;
 class cResultats;
+class cRetourLignes;
+struct sAvances;
+
+// Whole verses: the lines of the result's verses and the advances of the font
+// they were wrapped with.
+struct sRetourAffiche {
+    const cRetourLignes *pLignes;
+    const sAvances *pAvances;
+};
 
 // Draws the result scrolled to column h (8 pixels) and line v (20 pixels) into
 // a client area iLargeur x iHauteur. pNoms: the book names of the result's Bible.
+// With pRetour the verses are whole, wrapped as its lines say: v then counts
+// wrapped lines and nothing scrolls sideways.
 void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t h, int32_t v,
-                     int32_t iLargeur, int32_t iHauteur);
+                     int32_t iLargeur, int32_t iHauteur, const sRetourAffiche *pRetour = nullptr);
 
-// Draws one verse line with its top-left corner at (x, y).
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y);
+// Draws one verse with the top-left corner of its first line at (x, y), on one
+// line or, with pRetour, on as many as its text takes.
+void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y,
+                   const sRetourAffiche *pRetour = nullptr);

@@ -5,6 +5,7 @@
 #include "display/clientfenetre.h"
 #include "display/copieversets.h"
 #include "display/reference.h"
+#include "display/retourligne.h"
 #include "search/motifrecherche.h"
 #include "search/stats.h"
 
@@ -21,7 +22,8 @@ cResultats::cResultats(cMotifRecherche *pMotifVoulu)
       pImpression(nullptr),
       pDernierClique(nullptr),
       pStats(new (std::nothrow) cStats()),
-      pEntete(nullptr) {
+      pEntete(nullptr),
+      pRetour(nullptr) {
     iRedimensionne(TAILLE_BLOC_RESULTATS, 0);
     if (!pStats) return;
     pEntete = new (std::nothrow) cClientFenetre();
@@ -36,6 +38,7 @@ cResultats::~cResultats() {
     else
         delete pStats;
     delete pImpression;
+    delete pRetour;
     Vide();
 }
 

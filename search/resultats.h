@@ -9,6 +9,7 @@
 class cClientFenetre;
 class cMotifRecherche;
 class cReference;
+class cRetourLignes;
 class cStats;
 
 class cResultats : public cObjetAffichable, public cListeObjets {
@@ -47,6 +48,9 @@ public:
     cReference *pDernierClique;
     cStats *pStats;
     cClientFenetre *pEntete;
+    // The verses wrapped at the window's width, owned; made when the window
+    // first shows the result with « Retour à la ligne » on.
+    cRetourLignes *pRetour;
 
 private:
     cResultats(const cResultats &) = delete;

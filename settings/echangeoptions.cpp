@@ -13,6 +13,7 @@ void RemplitEchangeOptions(sEchangeOptions &echange, cOptionsMG &optionsMG, cOpt
     echange.bMemoriserDimensions = optionsMG.liValeur(OPTION_MEMORISER_DIMENSIONS);
     echange.iOngletParDefaut = optionsMG.liValeur(OPTION_ONGLET_PAR_DEFAUT);
     echange.iActionDemarrage = optionsMG.liValeur(OPTION_ACTION_DEMARRAGE);
+    echange.bRetourALaLigne = optionsMG.liValeur(OPTION_RETOUR_A_LA_LIGNE);
     echange.bSurbrillances = optionsModele.liValeur(OPTION_AFFICHER_SURBRILLANCES);
     echange.bOccurrences = optionsModele.liValeur(OPTION_AFFICHER_OCCURRENCES);
     echange.bDecocherRecherche = optionsModele.liValeur(OPTION_DECOCHER_AVANT_RECHERCHE);
@@ -33,6 +34,7 @@ void RecopieEchangeOptions(const sEchangeOptions &echange, cOptionsMG &optionsMG
     optionsMG.Modifie(OPTION_MEMORISER_DIMENSIONS, echange.bMemoriserDimensions);
     optionsMG.Modifie(OPTION_ONGLET_PAR_DEFAUT, echange.iOngletParDefaut);
     optionsMG.Modifie(OPTION_ACTION_DEMARRAGE, echange.iActionDemarrage);
+    optionsMG.Modifie(OPTION_RETOUR_A_LA_LIGNE, echange.bRetourALaLigne);
     optionsModele.Modifie(OPTION_AFFICHER_SURBRILLANCES, echange.bSurbrillances);
     optionsModele.Modifie(OPTION_AFFICHER_OCCURRENCES, echange.bOccurrences);
     optionsModele.Modifie(OPTION_DECOCHER_AVANT_RECHERCHE, echange.bDecocherRecherche);

@@ -14,6 +14,7 @@ struct sEchangeOptions {
     int32_t bMemoriserDimensions;
     int32_t iOngletParDefaut;
     int32_t iActionDemarrage;
+    int32_t bRetourALaLigne;
     int32_t bSurbrillances;
     int32_t bOccurrences;
     int32_t bDecocherRecherche;

@@ -1,5 +1,5 @@
 // The main-window options: start-up action, first page of the options dialog,
-// what to remember of the window; the main window adds its three window
+// what to remember of the window, whole verses wrapped or one line each; the main window adds its three window
 // parameters (placement, always on top, transparency) when it exists.
 #pragma once
 #include "settings/listeparametres.h"
@@ -13,6 +13,8 @@
 #define OPTION_POSITION_FENETRE_PRINCIPALE "Position fenêtre principale"
 #define OPTION_TOUJOURS_AU_PREMIER_PLAN "Fenêtre principale - Toujours au premier plan"
 #define OPTION_DEGRE_TRANSPARENCE "Fenêtre principale - Degré de transparence"
+// 1: verses wrapped to the window's width; 0: one line per verse.
+#define OPTION_RETOUR_A_LA_LIGNE "Retour à la ligne"
 
 class cOptionsMG : public cListeParametres {
 public:

@@ -86,18 +86,14 @@ int cMoteurGraphique::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, 
     cResultats *pResultats = pModeleAffiche->pActionCourante ? pModeleAffiche->pActionCourante->pResultats : nullptr;
     sRectangle rectangle = {0, 0, (pResultats ? pResultats->iLargeurContenu : 0) + X_TEXTE_VERSET,
                             PIXELS_LIGNE * iLignesContenu(pResultats)};
-    const sPositionsDefilement positions = pVue->PositionsDefilement();
-    const int32_t dx = PIXELS_COLONNE * positions.iH, dy = PIXELS_LIGNE * positions.iV;
+    pVue->PointContenu(&x, &y);
     int bTraite;
     {
         cSectionAttente attente;
-        bTraite = pModeleAffiche->bTraiteCommande(uCommande, x + dx, y + dy, &rectangle);
+        bTraite = pModeleAffiche->bTraiteCommande(uCommande, x, y, &rectangle);
     }
     if (!bTraite) return 0;
-    rectangle.iGauche -= dx;
-    rectangle.iDroite -= dx;
-    rectangle.iHaut -= dy;
-    rectangle.iBas -= dy;
+    pVue->RectangleClient(&rectangle);
     pVue->Invalide(rectangle);
     return 1;
 }

@@ -49,7 +49,7 @@ void FixeBarre(HWND hFenetre, int iBarre, int32_t iMax, int32_t iPage) {
 
 int32_t iPositionBarre(HWND hFenetre, int iBarre) { return LitBarre(hFenetre, iBarre).iPosition; }
 
-void ReinitialiseBarres(HWND hFenetre, cResultats *pResultats) {
+void ReinitialiseBarres(HWND hFenetre, cResultats *pResultats, const cRetourLignes *pRetour) {
     if (!pResultats) {
         ShowScrollBar(hFenetre, SB_BOTH, FALSE);
     } else {
@@ -58,9 +58,10 @@ void ReinitialiseBarres(HWND hFenetre, cResultats *pResultats) {
             AfficheErreurSysteme(GetLastError());
             return;
         }
-        FixeBarre(hFenetre, SB_VERT, iLignesContenu(pResultats), client.bottom / PIXELS_LIGNE);
-        FixeBarre(hFenetre, SB_HORZ, iColonnesContenu(pResultats), client.right / PIXELS_COLONNE);
-        ShowScrollBar(hFenetre, SB_BOTH, TRUE);
+        FixeBarre(hFenetre, SB_VERT, iLignesContenu(pResultats, pRetour), client.bottom / PIXELS_LIGNE);
+        FixeBarre(hFenetre, SB_HORZ, pRetour ? 0 : iColonnesContenu(pResultats), client.right / PIXELS_COLONNE);
+        ShowScrollBar(hFenetre, SB_VERT, TRUE);
+        ShowScrollBar(hFenetre, SB_HORZ, pRetour ? FALSE : TRUE);
     }
     InvalidateRect(hFenetre, nullptr, TRUE);
 }

@@ -7,10 +7,13 @@
 #include <cstdint>
 
 class cResultats;
+class cRetourLignes;
 
 // A new result is shown (or none): both ranges from the result, pages from the
 // client area, positions 0; both bars hidden without a result. Repaints all.
-void ReinitialiseBarres(HWND hFenetre, cResultats *pResultats);
+// With pRetour, the verses wrapped: the vertical bar counts their lines and
+// the horizontal one goes.
+void ReinitialiseBarres(HWND hFenetre, cResultats *pResultats, const cRetourLignes *pRetour = nullptr);
 // The client area became iLargeur x iHauteur: new pages, and the content
 // follows when the bars had to move their positions.
 void AjusteBarres(HWND hFenetre, cResultats *pResultats, int32_t iLargeur, int32_t iHauteur);

@@ -4,6 +4,7 @@
 #include "display/popupmenu.h"
 #include "display/popupmenuitem.h"
 #include "display/reference.h"
+#include "display/vueresultats.h"
 #include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
@@ -60,7 +61,7 @@ void AfficheMenu(HWND hFenetre, cPopupMenu *pMenu, int32_t xEcran, int32_t yEcra
     delete pMenu;
 }
 
-void AfficheMenuContextuel(HWND hFenetre, cModele &modele, int32_t xEcran, int32_t yEcran) {
+void AfficheMenuContextuel(HWND hFenetre, cModele &modele, int32_t xEcran, int32_t yEcran, cVueResultats *pVue) {
     if (!modele.pActionCourante || !modele.pActionCourante->pResultats) return;
     int32_t iPositionV = GetScrollPos(hFenetre, SB_VERT);
     POINT client = {xEcran, yEcran};
@@ -74,5 +75,10 @@ void AfficheMenuContextuel(HWND hFenetre, cModele &modele, int32_t xEcran, int32
         GetCursorPos(&ecran);
     }
     // In content coordinates; a verse line spans the whole width, so only the height matters.
-    AfficheMenu(hFenetre, pMenuContextuel(modele, client.y + HAUTEUR_LIGNE * iPositionV), ecran.x, ecran.y);
+    int32_t x = client.x, y = client.y + HAUTEUR_LIGNE * iPositionV;
+    if (pVue) {
+        y = client.y;
+        pVue->PointContenu(&x, &y);
+    }
+    AfficheMenu(hFenetre, pMenuContextuel(modele, y), ecran.x, ecran.y);
 }

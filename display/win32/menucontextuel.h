@@ -8,6 +8,7 @@
 
 class cModele;
 class cPopupMenu;
+class cVueResultats;
 
 // A popup menu of the items, in order; an item that cannot be appended shows
 // the standard error box and the next one is tried. Null (after that box)
@@ -18,5 +19,7 @@ HMENU hCreeMenu(cPopupMenu &menu);
 void AfficheMenu(HWND hFenetre, cPopupMenu *pMenu, int32_t xEcran, int32_t yEcran);
 // WM_CONTEXTMENU of the results window: the menu of the point (screen
 // coordinates; both -1 for the context-menu key, which takes the first verse
-// line in view), when a result is shown. The scroll positions are the window's.
-void AfficheMenuContextuel(HWND hFenetre, cModele &modele, int32_t xEcran, int32_t yEcran);
+// line in view), when a result is shown. The view turns the client point into
+// the content's; without one the window's scroll positions do.
+void AfficheMenuContextuel(HWND hFenetre, cModele &modele, int32_t xEcran, int32_t yEcran,
+                           cVueResultats *pVue = nullptr);

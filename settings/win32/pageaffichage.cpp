@@ -10,7 +10,9 @@ cPageAffichage::cPageAffichage(sEchangeOptions &echangeOptions) : cPageOptions(e
 void cPageAffichage::Initialise() {
     Coche(CHK_SURBRILLANCES, Echange.bSurbrillances);
     Coche(CHK_OCCURRENCES, Echange.bOccurrences);
+    Coche(CHK_RETOUR_A_LA_LIGNE, Echange.bRetourALaLigne);
     Traduit(CHK_OCCURRENCES, TXT_LANGUE);
+    Traduit(CHK_RETOUR_A_LA_LIGNE, CHK_RETOUR_A_LA_LIGNE);
 
     langues = ListeLanguesDisponibles();
     HWND hListe = GetDlgItem(hPage, CMB_LANGUE);
@@ -25,6 +27,7 @@ void cPageAffichage::Initialise() {
 void cPageAffichage::Applique() {
     Echange.bSurbrillances = bCoche(CHK_SURBRILLANCES);
     Echange.bOccurrences = bCoche(CHK_OCCURRENCES);
+    Echange.bRetourALaLigne = bCoche(CHK_RETOUR_A_LA_LIGNE);
     const LRESULT iChoisie = SendDlgItemMessageA(hPage, CMB_LANGUE, CB_GETCURSEL, 0, 0);
     if (iChoisie >= 0 && static_cast<size_t>(iChoisie) < langues.size())
         std::snprintf(Echange.szFichierLangue, sizeof Echange.szFichierLangue, "%s",

@@ -1,5 +1,5 @@
-// Page "Affichage" (dialog 372): keyword highlights, occurrence counts and the
-// language of the program, chosen among the language files of its folder.
+// Page "Affichage" (dialog 372): keyword highlights, occurrence counts, whole
+// verses wrapped or one line each, and the language of the program, chosen among the language files of its folder.
 #pragma once
 #include <vector>
 

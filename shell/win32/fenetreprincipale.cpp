@@ -84,7 +84,7 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()), avances{}, bAvancesMesurees(false) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     modele.FixeVue(nullptr);
@@ -122,6 +122,7 @@ void cFenetrePrincipale::AppliquePlacement() {
 void cFenetrePrincipale::InstalleMenu(HINSTANCE hInstance) {
     hMenu = hConstruitMenuPrincipal(hInstance, modele.pBibles, modele.iBible,
                                     moteur.pfnSetLayeredWindowAttributes != nullptr);
+    CocheRetour();
     SetMenu(hFenetre, hMenu);
 }
 
@@ -163,7 +164,97 @@ void cFenetrePrincipale::AppliqueParametresFenetre() {
 }
 
 sPositionsDefilement cFenetrePrincipale::PositionsDefilement() {
-    return {iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT)};
+    const sPositionsDefilement positions = {iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT)};
+    cResultats *pResultats = pResultatsCourants();
+    // The lines the bars were set for, even when the width changed since.
+    if (!bRetour() || !pResultats || !pResultats->pRetour || pResultats->pRetour->iLargeur < 0) return positions;
+    return {0, iPositionUneLigne(*pResultats->pRetour, pResultats->iBasEntete() / PIXELS_LIGNE, positions.iV)};
+}
+
+void cFenetrePrincipale::PointContenu(int32_t *px, int32_t *py) {
+    cResultats *pResultats = pResultatsCourants();
+    if (!bRetour() || !pResultats || !pResultats->pRetour || pResultats->pRetour->iLargeur < 0) {
+        cVueResultats::PointContenu(px, py);
+        return;
+    }
+    *py += PIXELS_LIGNE * iPositionBarre(hFenetre, SB_VERT);
+    PointUneLigne(*pResultats->pRetour, pResultats->iBasEntete() / PIXELS_LIGNE, px, py);
+}
+
+void cFenetrePrincipale::RectangleClient(sRectangle *pRectangle) {
+    if (!pRetourCourant()) {
+        cVueResultats::RectangleClient(pRectangle);
+        return;
+    }
+    // A verse spans several lines: the whole client area is repainted.
+    RECT client = {};
+    GetClientRect(hFenetre, &client);
+    *pRectangle = {0, 0, client.right, client.bottom};
+}
+
+bool cFenetrePrincipale::bRetour() {
+    return moteur.pOptionsMG && moteur.pOptionsMG->liValeur(OPTION_RETOUR_A_LA_LIGNE) == 1;
+}
+
+cRetourLignes *cFenetrePrincipale::pRetourCourant() {
+    cResultats *pResultats = pResultatsCourants();
+    if (!pResultats || !bRetour()) return nullptr;
+    if (!bAvancesMesurees) {
+        cContexteDessin *pContexte = pPrendContexte();
+        if (!pContexte) return nullptr;
+        bAvancesMesurees = bMesureAvances(*pContexte, avances);
+        RendContexte(pContexte);
+        if (!bAvancesMesurees) return nullptr;
+    }
+    RECT client = {};
+    GetClientRect(hFenetre, &client);
+    const int32_t iLargeur = iLargeurColonne(client.right);
+    if (!pResultats->pRetour) pResultats->pRetour = new (std::nothrow) cRetourLignes;
+    cRetourLignes *pRetour = pResultats->pRetour;
+    if (!pRetour || (pRetour->iLargeur != iLargeur && !pRetour->bCalcule(*pResultats, avances, iLargeur)))
+        return nullptr;
+    return pRetour;
+}
+
+void cFenetrePrincipale::PlaceVue(int32_t iPositionH, int32_t iPositionV) {
+    cResultats *pResultats = pResultatsCourants();
+    ReinitialiseBarres(hFenetre, pResultats, pRetourCourant());
+    // Showing or hiding a bar may have changed the width, and the lines with it.
+    if (const cRetourLignes *pRetour = pRetourCourant()) {
+        iPositionH = 0;
+        iPositionV = iLigneRetour(*pRetour, pResultats->iBasEntete() / PIXELS_LIGNE, iPositionV);
+    }
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = iPositionH;
+    SetScrollInfo(hFenetre, SB_HORZ, &info, TRUE);
+    info.nPos = iPositionV;
+    SetScrollInfo(hFenetre, SB_VERT, &info, TRUE);
+    InvalidateRect(hFenetre, nullptr, TRUE);
+}
+
+void cFenetrePrincipale::Redimensionne(int32_t iLargeur, int32_t iHauteur) {
+    cResultats *pResultats = pResultatsCourants();
+    if (!bRetour() || !pResultats || (pResultats->pRetour && pResultats->pRetour->iLargeur == iLargeurColonne(iLargeur))) {
+        AjusteBarres(hFenetre, pResultats, iLargeur, iHauteur);
+        return;
+    }
+    // Wrapped again at the new width, the same verse on top.
+    const sPositionsDefilement positions = PositionsDefilement();
+    PlaceVue(positions.iH, positions.iV);
+}
+
+void cFenetrePrincipale::BasculeRetour() {
+    if (!moteur.pOptionsMG) return;
+    const sPositionsDefilement positions = PositionsDefilement();
+    moteur.pOptionsMG->Modifie(OPTION_RETOUR_A_LA_LIGNE, bRetour() ? 0 : 1);
+    CocheRetour();
+    if (pResultatsCourants()) PlaceVue(positions.iH, positions.iV);
+}
+
+void cFenetrePrincipale::CocheRetour() {
+    if (hMenu) CheckMenuItem(hMenu, CMD_RETOUR_A_LA_LIGNE, MF_BYCOMMAND | (bRetour() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 cContexteDessin *cFenetrePrincipale::pPrendContexte() {
@@ -195,7 +286,7 @@ cResultats *cFenetrePrincipale::pResultatsCourants() {
 }
 
 void cFenetrePrincipale::MontreNouveauResultat() {
-    ReinitialiseBarres(hFenetre, pResultatsCourants());
+    PlaceVue(0, 0);
     if (hMenu) {
         ActiveCommande(hMenu, CMD_ENREGISTRER, true);
         ActiveCommande(hMenu, CMD_IMPRIMER, true);
@@ -225,7 +316,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
     case WM_HSCROLL: TraiteDefilement(hFenetre, SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: TraiteDefilement(hFenetre, SB_VERT, LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: Molette(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
-    case WM_SIZE: AjusteBarres(hFenetre, pResultatsCourants(), LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SIZE: Redimensionne(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_LBUTTONDOWN:
         if (!moteur.bTraiteCommande(CMD_CLIC, x, y, nullptr)) {
             SetCapture(hFenetre);
@@ -240,7 +331,7 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
         ReleaseCapture();
         return 0;
     case WM_LBUTTONDBLCLK: moteur.bTraiteCommande(CMD_DOUBLE_CLIC, x, y, nullptr); return 0;
-    case WM_CONTEXTMENU: AfficheMenuContextuel(hFenetre, modele, x, y); return 0;
+    case WM_CONTEXTMENU: AfficheMenuContextuel(hFenetre, modele, x, y, this); return 0;
     case WM_MBUTTONDOWN: SetCapture(hFenetre); return 0;
     case WM_MBUTTONUP: ReleaseCapture(); return 0;
     case WM_XBUTTONDOWN:
@@ -308,10 +399,18 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RESULTAT_DERNIER: Deplace(DEPLACEMENT_DERNIER); break;
     case CMD_OPTIONS: {
         const std::string sLangue = sFichierLangue();
-        if (OuvreOptions(hFenetre, moteur, modele) == 1 && sFichierLangue() != sLangue) ReconstruitMenu();
+        const sPositionsDefilement positions = PositionsDefilement();
+        const bool bRetourAvant = bRetour();
+        if (OuvreOptions(hFenetre, moteur, modele) != 1) break;
+        if (sFichierLangue() != sLangue) ReconstruitMenu();
+        if (bRetour() != bRetourAvant) {
+            CocheRetour();
+            if (pResultatsCourants()) PlaceVue(positions.iH, positions.iV);
+        }
         break;
     }
     case CMD_PREMIER_PLAN: BasculePremierPlan(); break;
+    case CMD_RETOUR_A_LA_LIGNE: BasculeRetour(); break;
     case CMD_OPAQUE: ChoisitTransparence(0); break;
     case CMD_RECHERCHER:
     case CMD_RECHERCHE_AVANCEE:
@@ -345,15 +444,7 @@ void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
         cSectionAttente attente;
         if (!modele.pDeplace(deplacement, positions)) return;
     }
-    ReinitialiseBarres(hFenetre, pResultatsCourants());
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
-    info.nPos = positions.iH;
-    SetScrollInfo(hFenetre, SB_HORZ, &info, TRUE);
-    info.nPos = positions.iV;
-    SetScrollInfo(hFenetre, SB_VERT, &info, TRUE);
-    InvalidateRect(hFenetre, nullptr, TRUE);
+    PlaceVue(positions.iH, positions.iV);
 }
 
 void cFenetrePrincipale::BasculePremierPlan() {
@@ -421,10 +512,11 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
         HGDIOBJ hImageAvant = SelectObject(hMemoire, hImage);
         FillRect(hMemoire, &client, GetSysColorBrush(COLOR_WINDOW));
         if (cResultats *pResultats = pResultatsCourants()) {
+            const sRetourAffiche retour = {pRetourCourant(), &avances};
             cContexteEcran contexte(hMemoire, hPolice);
             DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
                             iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
-                            client.bottom);
+                            client.bottom, retour.pLignes ? &retour : nullptr);
         }
         BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
         SelectObject(hMemoire, hImageAvant);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/defilement.h"
+#include "display/retourligne.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
@@ -18,6 +19,7 @@ class cMoteurGraphiqueWin32;
 class cParametreToujoursAuPremierPlan;
 class cParametreTransparence;
 class cResultats;
+class cRetourLignes;
 
 class cFenetrePrincipale : public cVueResultats {
 public:
@@ -36,7 +38,12 @@ public:
     void AppliqueParametresFenetre();
 
     // The results view the model and the application object work with.
+    // With « Retour à la ligne » on, the vertical position is given as the
+    // one-line position of the verse at the top, the horizontal one as 0: the
+    // navigation history keeps positions that do not depend on the width.
     sPositionsDefilement PositionsDefilement() override;
+    void PointContenu(int32_t *px, int32_t *py) override;
+    void RectangleClient(sRectangle *pRectangle) override;
     cContexteDessin *pPrendContexte() override;
     void RendContexte(cContexteDessin *pContexte) override;
     void Invalide(const sRectangle &rectangle) override;
@@ -64,6 +71,17 @@ private:
     // enabled commands as they were.
     void ReconstruitMenu();
     void Deplace(eDeplacement deplacement);
+    // Whole verses: whether « Retour à la ligne » is on; the current result's
+    // lines at the window's width (wrapped again when it changed), null when
+    // it is off or nothing is shown.
+    bool bRetour();
+    cRetourLignes *pRetourCourant();
+    // The bars set for the result shown, with the one-line positions given
+    // (the verse at iPositionV on top, wrapped or not); repaints all.
+    void PlaceVue(int32_t iPositionH, int32_t iPositionV);
+    void Redimensionne(int32_t iLargeur, int32_t iHauteur);
+    void BasculeRetour();
+    void CocheRetour();
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
@@ -76,6 +94,9 @@ private:
     cParametreToujoursAuPremierPlan *pPremierPlan;
     cParametreTransparence *pTransparence;
     HFONT hPolice;
+    // The advances of hPolice, measured the first time verses are wrapped.
+    sAvances avances;
+    bool bAvancesMesurees;
 
     cFenetrePrincipale(const cFenetrePrincipale &) = delete;
     cFenetrePrincipale &operator=(const cFenetrePrincipale &) = delete;

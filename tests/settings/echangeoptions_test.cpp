@@ -32,7 +32,7 @@ public:
 // The record's fields as numbers, to compare two records whatever their padding.
 std::vector<int> aChamps(const sEchangeOptions &e) {
     return {e.bMemoriserEmplacement, e.bMemoriserDimensions, e.iOngletParDefaut, e.iActionDemarrage,
-            e.bSurbrillances,        e.bOccurrences,         e.bDecocherRecherche, e.bDecocherConsultation,
+            e.bRetourALaLigne,       e.bSurbrillances,        e.bOccurrences,         e.bDecocherRecherche, e.bDecocherConsultation,
             e.bToujoursToutelaBible, e.bOuToutesOccurrences, e.iPositionReference, e.iSeparateur,
             e.szSeparateur[0],       e.szSeparateur[1],      e.bGuillemets,      e.bParentheses,
             e.bRegistreChoisi};
@@ -47,6 +47,7 @@ TEST(EchangeOptions, RempliDesValeursParDefaut) {
     EXPECT_EQ(0, echange.bMemoriserDimensions);
     EXPECT_EQ(3, echange.iOngletParDefaut);
     EXPECT_EQ(1, echange.iActionDemarrage);
+    EXPECT_EQ(0, echange.bRetourALaLigne);
     EXPECT_EQ(1, echange.bSurbrillances);
     EXPECT_EQ(1, echange.bOccurrences);
     EXPECT_EQ(1, echange.bDecocherRecherche);
@@ -69,13 +70,13 @@ TEST(EchangeOptions, RecopieDansLOrdreEtAllerRetour) {
     cOptionsModeleJournal optionsModele;
     optionsMG.pJournal = &aJournal;
     optionsModele.pJournal = &aJournal;
-    const sEchangeOptions echange = {1, 1, 0, 2, 0, 0, 0, 1, 1, 1, -1, 0xE9, {'\xE9', 0}, 0, 0, 0, ""};
+    const sEchangeOptions echange = {1, 1, 0, 2, 1, 0, 0, 0, 1, 1, 1, -1, 0xE9, {'\xE9', 0}, 0, 0, 0, ""};
     RecopieEchangeOptions(echange, optionsMG, optionsModele);
     const std::vector<std::string> aOrdre = {
         OPTION_MEMORISER_EMPLACEMENT,   OPTION_MEMORISER_DIMENSIONS,        OPTION_ONGLET_PAR_DEFAUT,
-        OPTION_ACTION_DEMARRAGE,        OPTION_AFFICHER_SURBRILLANCES,      OPTION_AFFICHER_OCCURRENCES,
-        OPTION_DECOCHER_AVANT_RECHERCHE, OPTION_DECOCHER_AVANT_CONSULTATION, OPTION_TOUTE_LA_BIBLE,
-        OPTION_OU_TOUTES_OCCURRENCES,
+        OPTION_ACTION_DEMARRAGE,        OPTION_RETOUR_A_LA_LIGNE,           OPTION_AFFICHER_SURBRILLANCES,
+        OPTION_AFFICHER_OCCURRENCES,    OPTION_DECOCHER_AVANT_RECHERCHE,    OPTION_DECOCHER_AVANT_CONSULTATION,
+        OPTION_TOUTE_LA_BIBLE,          OPTION_OU_TOUTES_OCCURRENCES,
     };
     EXPECT_EQ(aOrdre, aJournal);
     // A separator above 127 is its unsigned code, not a negative number.
