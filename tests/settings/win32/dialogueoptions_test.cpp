@@ -172,6 +172,8 @@ TEST_F(DialogueOptions, ChaquePageRecueilleSesValeurs) {
                   Clique(hPage, CHK_MEMORISER_EMPLACEMENT);
                   hPage = hMontrePage(hFeuille, 1);
                   Clique(hPage, CHK_SURBRILLANCES);
+                  EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(hPage, CHK_RETOUR_A_LA_LIGNE));
+                  Clique(hPage, CHK_RETOUR_A_LA_LIGNE);
                   hPage = hMontrePage(hFeuille, 3);
                   EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(hPage, CHK_DECOCHER_RECHERCHE));
                   Clique(hPage, CHK_DECOCHER_RECHERCHE);
@@ -189,6 +191,7 @@ TEST_F(DialogueOptions, ChaquePageRecueilleSesValeurs) {
     EXPECT_EQ(1, iOption(OPTION_MEMORISER_EMPLACEMENT));
     EXPECT_EQ(0, iOption(OPTION_MEMORISER_DIMENSIONS));
     EXPECT_EQ(4, iOption(OPTION_ONGLET_PAR_DEFAUT));
+    EXPECT_EQ(1, iOption(OPTION_RETOUR_A_LA_LIGNE));
     cOptionsModele &options = *pModele->pOptions;
     EXPECT_EQ(0, options.liValeur(OPTION_AFFICHER_SURBRILLANCES));
     EXPECT_EQ(1, options.liValeur(OPTION_AFFICHER_OCCURRENCES));

@@ -13,11 +13,13 @@
 #include "display/action.h"
 #include "display/couleurssurbrillance.h"
 #include "display/reference.h"
+#include "display/retourligne.h"
 #include "foundation/win32/systemewin32.h"
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "search/tables.h"
 #include "settings/magasinreglages.h"
+#include "settings/optionsmg.h"
 #include "settings/optionsmodele.h"
 #include "shell/titrefenetre.h"
 #include "settings/win32/registrewin32.h"
@@ -390,6 +392,58 @@ TEST_F(FenetrePrincipale, BarresDeDefilement) {
     SendMessageA(hFenetre, WM_KEYDOWN, VK_HOME, 0);
     bTraiteMessagesEnAttente();
     EXPECT_EQ(0, Barre(SB_HORZ).nPos);
+}
+
+TEST_F(FenetrePrincipale, RetourALaLigneVersetsEntiers) {
+    Commande(CMD_RETOUR_A_LA_LIGNE);  // the command of Ctrl+R
+    EXPECT_EQ(1, pMoteur->pOptionsMG->liValeur(OPTION_RETOUR_A_LA_LIGNE));
+    EXPECT_TRUE(uEtat(CMD_RETOUR_A_LA_LIGNE) & MF_CHECKED);
+    FixeClient(340, 200);  // a text column of 92 pixels: every verse on several lines
+    Cherche("mot");        // 10 verses under 3 header lines
+    cResultats *pResultats = pModele->pActionCourante->pResultats;
+    ASSERT_NE(nullptr, pResultats->pRetour);
+    const cRetourLignes &lignes = *pResultats->pRetour;
+    ASSERT_GE(lignes.iPremiereLigne(2) - lignes.iPremiereLigne(1), 2) << "the second verse on two lines or more";
+    EXPECT_EQ(3 + lignes.iNombreLignes(), Barre(SB_VERT).nMax) << "the vertical bar counts lines";
+    EXPECT_EQ(10u, Barre(SB_VERT).nPage);
+    EXPECT_FALSE(GetWindowLongPtrA(hFenetre, GWL_STYLE) & WS_HSCROLL) << "nothing to scroll sideways";
+    SendMessageA(hFenetre, WM_KEYDOWN, VK_END, 0);
+    bTraiteMessagesEnAttente();
+    EXPECT_EQ(0, Barre(SB_HORZ).nPos);
+
+    // The second verse: the box on its first line only; a double click on its
+    // second line copies it.
+    const int yPremiere = 60 + 20 * lignes.iPremiereLigne(1), ySeconde = yPremiere + 20;
+    SendMessageA(hFenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, ySeconde + 5));
+    SendMessageA(hFenetre, WM_LBUTTONUP, 0, MAKELPARAM(5, ySeconde + 5));
+    EXPECT_FALSE(pResultats->pVerset(1)->bCoche);
+    SendMessageA(hFenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, yPremiere + 5));
+    EXPECT_TRUE(pResultats->pVerset(1)->bCoche);
+    EXPECT_FALSE(pResultats->pVerset(0)->bCoche);
+    SendMessageA(hFenetre, WM_LBUTTONDBLCLK, 0, MAKELPARAM(260, ySeconde + 5));
+    EXPECT_EQ(0u, sLitPressePapiers(CF_TEXT).find("\xAB\xA0Verset deux avec le mot.\xA0\xBB ("));
+
+    // Scrolled into the fifth verse, then wider and lower: that verse stays on top.
+    FixeClient(340, 60);
+    for (int i = 0; i < 3 + lignes.iPremiereLigne(4) + 1; i++) SendMessageA(hFenetre, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(3 + 4, pFenetre->PositionsDefilement().iV);
+    FixeClient(600, 60);
+    EXPECT_EQ(3 + lignes.iPremiereLigne(4), Barre(SB_VERT).nPos);
+    EXPECT_EQ(3 + 4, pFenetre->PositionsDefilement().iV);
+
+    // Another result, a narrower window, and back: the fifth verse on top again.
+    Cherche("quatre");
+    FixeClient(340, 60);
+    Commande(CMD_RESULTAT_PRECEDENT);
+    ASSERT_EQ(pResultats, pModele->pActionCourante->pResultats);
+    EXPECT_EQ(3 + pResultats->pRetour->iPremiereLigne(4), Barre(SB_VERT).nPos);
+
+    // Off again: one line per verse, the same verse on top, sideways scrolling back.
+    Commande(CMD_RETOUR_A_LA_LIGNE);
+    EXPECT_FALSE(uEtat(CMD_RETOUR_A_LA_LIGNE) & MF_CHECKED);
+    EXPECT_EQ(3 + 4, Barre(SB_VERT).nPos);
+    EXPECT_EQ(13, Barre(SB_VERT).nMax);
+    EXPECT_TRUE(GetWindowLongPtrA(hFenetre, GWL_STYLE) & WS_HSCROLL);
 }
 
 TEST_F(FenetrePrincipale, HistoriqueRestaureLaPositionEtLesCoches) {
