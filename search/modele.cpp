@@ -11,6 +11,7 @@
 #include "display/contextelargeurfixe.h"
 #include "display/couleurssurbrillance.h"
 #include "display/miseenpage.h"
+#include "display/reference.h"
 #include "display/vueresultats.h"
 #include "foundation/systeme.h"
 #include "search/motcle.h"
@@ -236,6 +237,10 @@ cAction *cModele::pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int
         delete pResultats;
         return nullptr;
     }
+    // The statistics line names the Bible, as its menu item does.
+    cFichierBible *pFichier = pBibles && iBibleResultat >= 0 ? pBibles->pFichier(iBibleResultat) : nullptr;
+    if (pResultats->pStats && pFichier && pFichier->pszTexte())
+        std::snprintf(pResultats->pStats->szBible, sizeof pResultats->pStats->szBible, "%s", pFichier->pszTexte());
     cAction *pAction =
         pNavigation->pAjouteEnGardantPosition(pResultats, iBibleResultat, bEffaceSurbrillances, PositionsVue());
     pActionCourante = pNavigation->pCourante();
@@ -247,9 +252,40 @@ cAction *cModele::pAffichePassage() {
     if (!pVersets) return nullptr;
     const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
     const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
-    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0, bOccurrences);
+    cResultats *pPassage = pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche);
+    if (pPassage && pPassage->pStats) DecritPassage(*pPassage->pStats, pPassage->pVerset(0));
+    cAction *pAction = pAffiche(pPassage, 0, bOccurrences);
     if (pAction) iSource = 1;
     return pAction;
+}
+
+void cModele::DecritPassage(cStats &stats, cReference *pPremier) {
+    stats.szPassage[0] = '\0';
+    if (!pPremier || !pVersets) return;
+    const size_t uTaille = sizeof stats.szPassage;
+    if (iChapitre < 0 || pPremier->iChapitre == 0) {
+        // A whole book, or the only chapter of a book without chapters.
+        const char *pszLivre = pVersets->pszNomLivre(pPremier->iLivre);
+        std::snprintf(stats.szPassage, uTaille, "%s", pszLivre ? pszLivre : "");
+    } else if (iVerset < 0) {
+        const char *pszLivre = pPremier->pszNomLivre(*pVersets);
+        std::snprintf(stats.szPassage, uTaille, "%s %d", pszLivre ? pszLivre : "", pPremier->iChapitre);
+    } else {
+        pPremier->pszTexteReference(*pVersets, stats.szPassage, uTaille);
+    }
+}
+
+void cModele::ReconstruitStatistiques() {
+    if (!pNavigation) return;
+    cContexteDessin *pContexte = pVue ? pVue->pPrendContexte() : nullptr;
+    cContexteLargeurFixe contexteFixe;
+    const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
+    for (int32_t i = 0, n = pNavigation->iNombre(); i < n; i++) {
+        cAction *pAction = static_cast<cAction *>(pNavigation->pObjet(i));
+        if (pAction && pAction->pResultats && pAction->pResultats->pStats)
+            pAction->pResultats->pStats->bConstruitLigne(pContexte ? pContexte : &contexteFixe, -1, bOccurrences, -1);
+    }
+    if (pContexte) pVue->RendContexte(pContexte);
 }
 
 int cModele::Lance() {
@@ -285,6 +321,7 @@ int cModele::Lance() {
         delete pMotif;
         return LANCE_ALLOCATION;
     }
+    if (pPortee != pVersets && pResultats->pStats) pResultats->pStats->iNombreParmi = pPortee->iNombre();
     // Without a history entry the result is gone and nothing new is shown.
     if (!pAfficheDe(iBiblePortee, pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1))
         return LANCE_ALLOCATION;

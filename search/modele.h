@@ -18,7 +18,9 @@ class cLaBible;
 class cListeBibles;
 class cNomsLivres;
 class cOptionsModele;
+class cReference;
 class cResultats;
+class cStats;
 class cVueResultats;
 
 // The program's version "a.b.c", empty when it cannot be read; filled when the
@@ -83,6 +85,10 @@ public:
     // window must be repainted.
     int bRafraichitApresOptions();
 
+    // Builds the statistics line of every result of the history again, in the
+    // current language.
+    void ReconstruitStatistiques();
+
     // Makes Bible i of the catalogue current; 0 when it was not possible.
     int bChoisitBible(int32_t i);
     // The book names of Bible i of the catalogue (the one a result was made
@@ -122,6 +128,8 @@ public:
 
 private:
     void LitReglages();
+    // Names the passage of the current passage settings whose first verse is pPremier.
+    void DecritPassage(cStats &stats, cReference *pPremier);
     // pAffiche for a result made from the verses of Bible iBibleResultat.
     cAction *pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,
                         int bAfficheOccurrences);

@@ -402,7 +402,11 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         const sPositionsDefilement positions = PositionsDefilement();
         const bool bRetourAvant = bRetour();
         if (OuvreOptions(hFenetre, moteur, modele) != 1) break;
-        if (sFichierLangue() != sLangue) ReconstruitMenu();
+        if (sFichierLangue() != sLangue) {
+            ReconstruitMenu();
+            modele.ReconstruitStatistiques();
+            InvalidateRect(hFenetre, nullptr, TRUE);
+        }
         if (bRetour() != bRetourAvant) {
             CocheRetour();
             if (pResultatsCourants()) PlaceVue(positions.iH, positions.iV);

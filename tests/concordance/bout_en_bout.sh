@@ -61,6 +61,7 @@ cas plage-ou 2 chercher --plage 3 --ou "Dieu amour"
 
 # Without the default file, the first Bible by language is chosen; damaged
 # behind its sound header, it is dropped when loaded and the next one searched.
+rm -rf "$travail/abimee"
 mkdir -p "$travail/abimee"
 cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/abimee/b.kvx"
 "$kvx" usfm "$donnees" -o "$travail/abimee/a.kvx" --langue "Abîmée" >/dev/null || { echo "kvx a échoué"; exit 1; }

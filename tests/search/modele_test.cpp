@@ -18,6 +18,7 @@
 #include "search/stats.h"
 #include "search/tables.h"
 #include "support/dossiertemporaire.h"
+#include "settings/ihmlangue.h"
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "support/enregistreur.h"
@@ -191,7 +192,7 @@ TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     EXPECT_EQ(modele.pNavigation->iNombre(), 4);
     EXPECT_EQ(modele.pActionCourante->iBible, modele.iBible);
     // OR without all occurrences: Genesis 1:1, 1:2 and 2:1 hold "terre".
-    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé)");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé) — Français");
 
     cAction *pAvant = modele.pActionCourante;
     EXPECT_EQ(iCherche(modele, "123"), LANCE_MOTIF_VIDE);
@@ -210,7 +211,7 @@ TEST_F(Modele, LanceChoisitLeMotifEtLaPortee) {
     // An empty result shown: the next search goes over the whole Bible.
     ASSERT_EQ(iCherche(modele, "zzz"), LANCE_FAIT);
     EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
-    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé.");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé parmi le verset affiché. — Français");
     ASSERT_EQ(iCherche(modele, "Dieu"), LANCE_FAIT);
     EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 2);
 
@@ -257,7 +258,7 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     EXPECT_EQ(modele.iSource, 1);
     cResultats *pCoches = modele.pActionCourante->pResultats;
     ASSERT_EQ(pCoches->iNombre(), 2);
-    EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés") << "sans nombre d'occurrences";
+    EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés — Français") << "sans nombre d'occurrences";
     cListeObjets *pRuns = pCoches->pVerset(0)->pTexte()->pProprietes;
     ASSERT_NE(pRuns, nullptr);
     EXPECT_EQ(pRuns->iNombre(), 1) << "sans surbrillance";
@@ -267,7 +268,7 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     EXPECT_EQ(rect.iDroite, 19);
     EXPECT_EQ(modele.pVersets->pVerset(0)->bCoche, 0);
     EXPECT_TRUE(modele.bTraiteCommande(COMMANDE_VERSETS_COCHES, 0, 0, nullptr));
-    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé.");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Aucun verset trouvé. — Français");
     EXPECT_EQ(modele.pNavigation->iNombre(), 3);
 }
 
@@ -292,7 +293,7 @@ TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
     EXPECT_EQ(modele.iSource, 1) << "la recherche suivante est proposée parmi ces versets";
     EXPECT_EQ(modele.pVersets->pVerset(6)->bCoche, 0) << "« Décocher avant une consultation »";
     EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 1) << "hors du passage";
-    EXPECT_STREQ(pPassage->pStats->szTexte, "3 versets trouvés");
+    EXPECT_STREQ(pPassage->pStats->szTexte, "Psaume 3 : 3 versets — Français");
 
     // A stored chapter past the end of the book: an empty passage, not the next book.
     modele.iChapitre = 3;
@@ -300,14 +301,29 @@ TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
     EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
 }
 
+TEST_F(Modele, LesStatistiquesDeLHistoriqueChangentDeLangue) {
+    cModele modele(sDossier().c_str());
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    modele.iLivre = 18;
+    modele.iChapitre = 2;  // the third chapter
+    modele.iVerset = -1;
+    ASSERT_NE(modele.pAffichePassage(), nullptr);
+    ASSERT_EQ(0, IHMLangue().ChargeFichier(KVX_DOSSIER_LANGUES "/English.kvx.lng"));
+    modele.ReconstruitStatistiques();
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    cAction *pRecherche = static_cast<cAction *>(modele.pNavigation->pObjet(0));
+    EXPECT_STREQ(pRecherche->pResultats->pStats->szTexte, "3 verses found (3 occurrences of keyword) — Français");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "Psaume 3: 3 verses — Français");
+}
+
 TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
     cModele modele(sDossier().c_str());
     EXPECT_FALSE(modele.bRafraichitApresOptions());
     ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
-    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé)");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés (3 occurrences de mot clé) — Français");
     modele.pOptions->Modifie(OPTION_AFFICHER_OCCURRENCES, 0);
     EXPECT_TRUE(modele.bRafraichitApresOptions());
-    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés");
+    EXPECT_STREQ(modele.pActionCourante->pResultats->pStats->szTexte, "3 versets trouvés — Français");
     EXPECT_FALSE(modele.bRafraichitApresOptions()) << "les marques de changement sont effacées";
 
     modele.pOptions->Modifie(OPTION_AFFICHER_SURBRILLANCES, 0);
@@ -343,7 +359,7 @@ TEST_F(Modele, RechercheSurUnePlageDeVersets) {
     ASSERT_EQ(pResultats->iNombre(), 2);
     EXPECT_EQ(pResultats->pVerset(0)->iChapitre * 10 + pResultats->pVerset(0)->iVerset, 13);
     EXPECT_EQ(pResultats->pVerset(1)->iChapitre * 10 + pResultats->pVerset(1)->iVerset, 21);
-    EXPECT_STREQ(pResultats->pStats->szTexte, "2 versets trouvés (2 occurrences de mot clé)");
+    EXPECT_STREQ(pResultats->pStats->szTexte, "2 versets trouvés (2 occurrences de mot clé) — Français");
 }
 
 TEST(ModeleSansBible, RienAChercherNiAfficher) {

@@ -152,7 +152,8 @@ TEST(OptionsListes, ClesPlagesEtDefauts) {
     VerifieTable(optionsMG, {{"Mémoriser l'emplacement des fenêtres", 0, 1, 0, 0},
                              {"Mémoriser les dimensions des fenêtres", 0, 1, 0, 0},
                              {"BD Options \x97 Onglet par défaut", 0, 4, 3, 0},
-                             {"Action Démarrage", 0, 2, 1, 0}});
+                             {"Action Démarrage", 0, 2, 1, 0},
+                             {"Retour à la ligne", 0, 1, 0, 0}});
     cOptionsModele optionsModele;
     VerifieTable(optionsModele, {{"Afficher le nombre d'occurrences", 0, 1, 1, 1},
                                  {"Afficher les surbrillances", 0, 1, 1, 1},

@@ -36,17 +36,17 @@ TEST_F(EcritureResultat, LeFichierTelQuEnregistre) {
     cModele modele(dossier.chemin.string().c_str());
     const std::string sFin = "\r\nVeveduzozaz Evozadev v5.0.2\r\nwww.tessaradon.fr\r\n";
     EXPECT_EQ(sEnregistre(modele, "terre"),
-              "terre \r\n3 versets trouvés (3 occurrences de mot clé)\r\n\r\nGenèse 1:1\r\nGenèse 1:2\r\nGenèse 2:1\r\n" +
+              "terre \r\n3 versets trouvés (3 occurrences de mot clé) — Français\r\n\r\nGenèse 1:1\r\nGenèse 1:2\r\nGenèse 2:1\r\n" +
                   sFin);
     modele.bETLogique = 0;
     EXPECT_EQ(sEnregistre(modele, "David serviteur"),
-              "David serviteur \r\n2 versets trouvés (2 occurrences de mot clé)\r\n\r\nPsaume 3:(sous-titre)\r\n"
+              "David serviteur \r\n2 versets trouvés (2 occurrences de mot clé) — Français\r\n\r\nPsaume 3:(sous-titre)\r\n"
               "Jude 1\r\n" + sFin)
         << "un fichier existant est remplacé";
     modele.bETLogique = 1;
     EXPECT_EQ(sEnregistre(modele, "Jude -miséricorde"),
-              "Jude -miséricorde \r\n1 verset trouvé (1 occurrence de mot clé)\r\n\r\nJude 1\r\n" + sFin);
-    EXPECT_EQ(sEnregistre(modele, "zzz"), "zzz \r\nAucun verset trouvé.\r\n\r\n" + sFin);
+              "Jude -miséricorde \r\n1 verset trouvé (1 occurrence de mot clé) — Français\r\n\r\nJude 1\r\n" + sFin);
+    EXPECT_EQ(sEnregistre(modele, "zzz"), "zzz \r\nAucun verset trouvé. — Français\r\n\r\n" + sFin);
 
     EcritResultat(modele.pActionCourante->pResultats, nullptr, dossier.Chemin("absent/resultat.txt").c_str());
     EXPECT_FALSE(dossier.bExiste("absent/resultat.txt"));

@@ -573,7 +573,7 @@ TEST_F(FenetrePrincipale, F5OuvreLesOptionsEtRafraichitLesStatistiques) {
     SendMessageA(hFenetre, WM_KEYDOWN, VK_F5, 0);
     KillTimer(nullptr, uMinuterie);
     EXPECT_EQ(0, pModele->pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES));
-    EXPECT_STREQ("10 versets trouvés", stats.szTexte);
+    EXPECT_STREQ("10 versets trouvés — Français", stats.szTexte);
     EXPECT_EQ(pModele->pActionCourante->pResultats, pResultatsAffiches) << "le même résultat, sans recherche";
     RECT rect;
     EXPECT_TRUE(GetUpdateRect(hFenetre, &rect, FALSE)) << "à repeindre";
