@@ -1,6 +1,9 @@
 #include "shell/win32/fenetreprincipale.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
+
+#include <cstring>
 
 #include <new>
 
@@ -9,11 +12,13 @@
 #include "display/action.h"
 #include "display/dessinresultat.h"
 #include "display/popupmenu.h"
+#include "display/reference.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
 #include "display/win32/menucontextuel.h"
 #include "foundation/systeme.h"
+#include "foundation/tablescaracteres.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
 #include "settings/ihmlangue.h"
@@ -30,6 +35,11 @@
 #include "shell/win32/sauveresultat.h"
 
 namespace {
+
+// The tooltip's one tool, its timer, the rest before it shows (ms) and its widest line (pixels).
+const UINT_PTR ID_OUTIL_BULLE = 1, MINUTERIE_BULLE = 1;
+const UINT DELAI_BULLE = 500;
+const int LARGEUR_BULLE = 420;
 
 // Values of the start-up action.
 enum : int32_t { DEMARRAGE_RECHERCHE = 1, DEMARRAGE_CONSULTATION = 2 };
@@ -84,7 +94,8 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr), hPolice(hCreePoliceResultats()), avances{}, bAvancesMesurees(false) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()), avances{}, bAvancesMesurees(false),
+      hBulle(nullptr), pVersetSurvole(nullptr) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     modele.FixeVue(nullptr);
@@ -217,6 +228,8 @@ cRetourLignes *cFenetrePrincipale::pRetourCourant() {
 }
 
 void cFenetrePrincipale::PlaceVue(int32_t iPositionH, int32_t iPositionV) {
+    CacheBulle();
+    pVersetSurvole = nullptr;
     cResultats *pResultats = pResultatsCourants();
     ReinitialiseBarres(hFenetre, pResultats, pRetourCourant());
     // Showing or hiding a bar may have changed the width, and the lines with it.
@@ -251,6 +264,82 @@ void cFenetrePrincipale::BasculeRetour() {
     moteur.pOptionsMG->Modifie(OPTION_RETOUR_A_LA_LIGNE, bRetour() ? 0 : 1);
     CocheRetour();
     if (pResultatsCourants()) PlaceVue(positions.iH, positions.iV);
+}
+
+void cFenetrePrincipale::CreeBulle() {
+    hBulle = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hFenetre, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    if (!hBulle) return;
+    TTTOOLINFOA outil = {};
+    outil.cbSize = sizeof(outil);
+    outil.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    outil.hwnd = hFenetre;
+    outil.uId = ID_OUTIL_BULLE;
+    outil.lpszText = const_cast<char *>("");
+    SendMessageA(hBulle, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&outil));
+    SendMessageA(hBulle, TTM_SETMAXTIPWIDTH, 0, LARGEUR_BULLE);
+}
+
+void cFenetrePrincipale::SurvoleVerset(int32_t x, int32_t y) {
+    cReference *pVerset = nullptr;
+    if (cResultats *pResultats = pResultatsCourants()) {
+        if (!bRetour()) {
+            PointContenu(&x, &y);
+            pVerset = pResultats->pVersetEn(y);
+        }
+    }
+    if (pVerset == pVersetSurvole) return;
+    CacheBulle();
+    pVersetSurvole = pVerset;
+    if (!pVerset) return;
+    SetTimer(hFenetre, MINUTERIE_BULLE, DELAI_BULLE, nullptr);
+    TRACKMOUSEEVENT suivi = {sizeof(suivi), TME_LEAVE, hFenetre, 0};
+    TrackMouseEvent(&suivi);
+}
+
+void cFenetrePrincipale::MontreBulle() {
+    KillTimer(hFenetre, MINUTERIE_BULLE);
+    if (!pVersetSurvole || bRetour()) return;
+    const char *pszTexte = pVersetSurvole->pTexte()->pszTexte();
+    cContexteDessin *pContexte = pPrendContexte();
+    if (!pszTexte || !pContexte) {
+        RendContexte(pContexte);
+        return;
+    }
+    const int32_t iLargeur = pContexte->iLargeurTexte(pszTexte, static_cast<int32_t>(std::strlen(pszTexte)));
+    RendContexte(pContexte);
+    RECT client = {};
+    GetClientRect(hFenetre, &client);
+    // Only a verse whose end lies past the right edge.
+    if (iLargeur < 0 || X_TEXTE_VERSET - PIXELS_COLONNE * iPositionBarre(hFenetre, SB_HORZ) + iLargeur <= client.right)
+        return;
+    // Made when first needed: an owned popup from the start keeps Wine from
+    // putting the window itself always on top.
+    if (!hBulle) CreeBulle();
+    if (!hBulle) return;
+    sBulle.assign(pszTexte);
+    for (char &c : sBulle) c = static_cast<char>(aucAffichage[static_cast<unsigned char>(c)]);
+    TTTOOLINFOA outil = {};
+    outil.cbSize = sizeof(outil);
+    outil.hwnd = hFenetre;
+    outil.uId = ID_OUTIL_BULLE;
+    outil.lpszText = &sBulle[0];
+    SendMessageA(hBulle, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&outil));
+    POINT curseur = {};
+    GetCursorPos(&curseur);
+    SendMessageA(hBulle, TTM_TRACKPOSITION, 0, MAKELPARAM(curseur.x + 12, curseur.y + 20));
+    SendMessageA(hBulle, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&outil));
+}
+
+void cFenetrePrincipale::CacheBulle() {
+    KillTimer(hFenetre, MINUTERIE_BULLE);
+    if (!hBulle) return;
+    TTTOOLINFOA outil = {};
+    outil.cbSize = sizeof(outil);
+    outil.hwnd = hFenetre;
+    outil.uId = ID_OUTIL_BULLE;
+    SendMessageA(hBulle, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&outil));
 }
 
 void cFenetrePrincipale::CocheRetour() {
@@ -309,15 +398,27 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
     const int32_t x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     switch (uMessage) {
     case WM_COMMAND: Commande(LOWORD(wParam)); return 0;
-    case WM_KEYDOWN: Touche(static_cast<uint32_t>(wParam)); return 0;
+    case WM_KEYDOWN:
+        CacheBulle();
+        Touche(static_cast<uint32_t>(wParam));
+        return 0;
     case WM_PAINT: Peint(); return 0;
     case WM_PRINTCLIENT: DessineClient(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
-    case WM_HSCROLL: TraiteDefilement(hFenetre, SB_HORZ, LOWORD(wParam)); return 0;
-    case WM_VSCROLL: TraiteDefilement(hFenetre, SB_VERT, LOWORD(wParam)); return 0;
+    case WM_HSCROLL:
+        CacheBulle();
+        pVersetSurvole = nullptr;
+        TraiteDefilement(hFenetre, SB_HORZ, LOWORD(wParam));
+        return 0;
+    case WM_VSCROLL:
+        CacheBulle();
+        pVersetSurvole = nullptr;
+        TraiteDefilement(hFenetre, SB_VERT, LOWORD(wParam));
+        return 0;
     case WM_MOUSEWHEEL: Molette(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_SIZE: Redimensionne(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_LBUTTONDOWN:
+        CacheBulle();
         if (!moteur.bTraiteCommande(CMD_CLIC, x, y, nullptr)) {
             SetCapture(hFenetre);
             moteur.CommenceSelection(hFenetre, x, y);
@@ -325,6 +426,14 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
         return 0;
     case WM_MOUSEMOVE:
         if (moteur.pSelection) moteur.pSelection->Deplace(x, y);
+        SurvoleVerset(x, y);
+        return 0;
+    case WM_MOUSELEAVE:
+        CacheBulle();
+        pVersetSurvole = nullptr;
+        return 0;
+    case WM_TIMER:
+        if (wParam == MINUTERIE_BULLE) MontreBulle();
         return 0;
     case WM_LBUTTONUP:
         if (moteur.pSelection) moteur.pSelection->Termine();

@@ -18,6 +18,7 @@
 class cMoteurGraphiqueWin32;
 class cParametreToujoursAuPremierPlan;
 class cParametreTransparence;
+class cReference;
 class cResultats;
 class cRetourLignes;
 
@@ -82,6 +83,14 @@ private:
     void Redimensionne(int32_t iLargeur, int32_t iHauteur);
     void BasculeRetour();
     void CocheRetour();
+    // The tooltip of a verse cut at the right edge (one line per verse): the
+    // verse under the mouse is noted on each move, and after a rest its whole
+    // text shows, wrapped to a readable width. The tooltip window is made the
+    // first time it shows.
+    void CreeBulle();
+    void SurvoleVerset(int32_t x, int32_t y);
+    void MontreBulle();
+    void CacheBulle();
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
@@ -97,6 +106,9 @@ private:
     // The advances of hPolice, measured the first time verses are wrapped.
     sAvances avances;
     bool bAvancesMesurees;
+    HWND hBulle;
+    cReference *pVersetSurvole;
+    std::string sBulle;
 
     cFenetrePrincipale(const cFenetrePrincipale &) = delete;
     cFenetrePrincipale &operator=(const cFenetrePrincipale &) = delete;

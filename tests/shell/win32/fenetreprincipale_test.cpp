@@ -351,7 +351,8 @@ TEST_F(FenetrePrincipale, CopiesEtMenuContextuel) {
 
 TEST_F(FenetrePrincipale, BarresDeDefilement) {
     EXPECT_FALSE(GetWindowLongPtrA(hFenetre, GWL_STYLE) & WS_VSCROLL) << "cachées sans résultat";
-    Cherche("mot");  // 10 verses under 3 header lines, 200 pixels high
+    FixeClient(700, 200);  // wide enough for the statistics line: no horizontal bar
+    Cherche("mot");        // 10 verses under 3 header lines, 200 pixels high
     SCROLLINFO v = Barre(SB_VERT);
     EXPECT_EQ(0, v.nMin);
     EXPECT_EQ(13, v.nMax);
@@ -380,7 +381,7 @@ TEST_F(FenetrePrincipale, BarresDeDefilement) {
     // Larger near the bottom: the bar clamps the position and the content follows.
     SendMessageA(hFenetre, WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(4, Barre(SB_VERT).nPos);
-    FixeClient(600, 260);
+    FixeClient(700, 260);
     EXPECT_EQ(13u, Barre(SB_VERT).nPage);
     EXPECT_EQ(1, Barre(SB_VERT).nPos);
 
@@ -444,6 +445,57 @@ TEST_F(FenetrePrincipale, RetourALaLigneVersetsEntiers) {
     EXPECT_EQ(3 + 4, Barre(SB_VERT).nPos);
     EXPECT_EQ(13, Barre(SB_VERT).nMax);
     EXPECT_TRUE(GetWindowLongPtrA(hFenetre, GWL_STYLE) & WS_HSCROLL);
+}
+
+// The tooltip window of the main window, null when there is none.
+HWND hBulleDe(HWND hFenetre) {
+    struct sRecherche {
+        HWND hProprietaire, hBulle;
+    } recherche = {hFenetre, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM lParam) -> BOOL {
+            auto *p = reinterpret_cast<sRecherche *>(lParam);
+            char szClasse[64];  // 64 bytes
+            GetClassNameA(h, szClasse, sizeof szClasse);
+            if (GetWindow(h, GW_OWNER) != p->hProprietaire || lstrcmpiA(szClasse, TOOLTIPS_CLASSA) != 0) return TRUE;
+            p->hBulle = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&recherche));
+    return recherche.hBulle;
+}
+
+TEST_F(FenetrePrincipale, BulleDUnVersetCoupeAuBord) {
+    FixeClient(300, 200);  // the verse texts, from x = 240, are cut
+    Cherche("mot");
+    // A rest on the second verse: its whole text in the tooltip.
+    SendMessageA(hFenetre, WM_MOUSEMOVE, 0, MAKELPARAM(100, 60 + 20 + 5));
+    SendMessageA(hFenetre, WM_TIMER, 1, 0);
+    HWND hBulle = hBulleDe(hFenetre);
+    ASSERT_NE(nullptr, hBulle);
+    EXPECT_TRUE(IsWindowVisible(hBulle));
+    char szTexte[128] = "";  // 128 bytes
+    TTTOOLINFOA outil = {};
+    outil.cbSize = sizeof(outil);
+    outil.hwnd = hFenetre;
+    outil.uId = 1;
+    outil.lpszText = szTexte;
+    SendMessageA(hBulle, TTM_GETTEXTA, sizeof szTexte, reinterpret_cast<LPARAM>(&outil));
+    EXPECT_STREQ("Verset deux avec le mot.", szTexte);
+    // Another verse hides it; in a wide window nothing is cut and none shows.
+    SendMessageA(hFenetre, WM_MOUSEMOVE, 0, MAKELPARAM(100, 60 + 40 + 5));
+    EXPECT_FALSE(IsWindowVisible(hBulle));
+    FixeClient(700, 200);
+    SendMessageA(hFenetre, WM_MOUSEMOVE, 0, MAKELPARAM(100, 60 + 5));
+    SendMessageA(hFenetre, WM_TIMER, 1, 0);
+    EXPECT_FALSE(IsWindowVisible(hBulle));
+    // Whole verses: no tooltip either.
+    FixeClient(300, 200);
+    Commande(CMD_RETOUR_A_LA_LIGNE);
+    SendMessageA(hFenetre, WM_MOUSEMOVE, 0, MAKELPARAM(100, 60 + 60 + 5));
+    SendMessageA(hFenetre, WM_TIMER, 1, 0);
+    EXPECT_FALSE(IsWindowVisible(hBulle));
 }
 
 TEST_F(FenetrePrincipale, HistoriqueRestaureLaPositionEtLesCoches) {
