@@ -2,8 +2,11 @@
 # Whole verses with « Retour à la ligne », read from the screen as a person
 # reads them: « lumière » in a window 900 pixels wide. Wrapped, the end of
 # Exode 10:23 (« enfants d'Israël ») shows under its reference; on one line
-# per verse (the default) it lies past the right edge.
+# per verse (the default) it lies past the right edge, and resting the mouse
+# on the verse shows it whole in a tooltip.
 # Usage: retour.sh PROGRAMME.exe VERSION [DOSSIER_CAPTURES]
+# (the screenshots of the wrapped window and of the tooltip go to
+# DOSSIER_CAPTURES when it is given)
 set -uo pipefail
 
 programme=$(realpath "$1")
@@ -18,6 +21,13 @@ lit_zone() {
     tesseract "$travail/zone.png" - -l fra 2>/dev/null
 }
 
+# The window's rectangle on the screen, as ImageMagick's geometry.
+geometrie_fenetre() {
+    xdotool getwindowgeometry --shell "$principale" | awk -F= '
+        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { l = $2 } /^HEIGHT=/ { h = $2 }
+        END { printf "%dx%d+%d+%d", l, h, x, y }'
+}
+
 # Runs the search in a window 900 x 800 and leaves its screenshot in
 # $travail/fenetre.png.
 cherche_lumiere() {
@@ -29,11 +39,7 @@ cherche_lumiere() {
     cherche "lumière"
     sleep 2
     capture "$travail/ecran.png"
-    local geometrie
-    geometrie=$(xdotool getwindowgeometry --shell "$principale" | awk -F= '
-        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { l = $2 } /^HEIGHT=/ { h = $2 }
-        END { printf "%dx%d+%d+%d", l, h, x, y }')
-    convert "$travail/ecran.png" -crop "$geometrie" +repage "$travail/fenetre.png"
+    convert "$travail/ecran.png" -crop "$(geometrie_fenetre)" +repage "$travail/fenetre.png"
 }
 
 # The rows of the window from the line of reference $1 down to the next
@@ -66,6 +72,19 @@ texte=$(lit_zone 240 "$haut" 660 20)
 [[ -n $texte ]] || echec "le texte d'Exode 10:23 n'a pas été lu"
 grep -q "enfants d.Isra" <<<"$texte" && echec "la fin d'Exode 10:23 est à l'écran sur une seule ligne :
 $texte"
+
+# The mouse at rest on the verse: the tooltip under it holds the verse's end.
+read -r xf yf < <(xdotool getwindowgeometry --shell "$principale" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')
+xdotool mousemove $((xf + 400)) $((yf + haut + 10))
+sleep 0.3
+xdotool mousemove $((xf + 420)) $((yf + haut + 10))
+sleep 2
+capture "$travail/ecran.png"
+convert "$travail/ecran.png" -crop "$(geometrie_fenetre)" +repage "$travail/fenetre.png"
+[[ -n $captures ]] && cp "$travail/fenetre.png" "$captures/bulle-verset.png"
+texte=$(lit_zone 400 "$((haut + 20))" 500 140)
+grep -q "enfants d.Isra" <<<"$texte" || echec "aucune bulle avec la fin d'Exode 10:23 sous la souris :
+$texte"
 fenetre=$principale
 ferme_programme
-echo "Exode 10:23 entier avec le retour à la ligne, coupé au bord sans lui"
+echo "Exode 10:23 entier avec le retour à la ligne, coupé au bord sans lui et entier dans sa bulle"
