@@ -35,4 +35,6 @@ int iLivreUSFM(const std::string &sCode) { return iCherche(apszCodes, sCode); }
 
 int iLivreSWORD(const std::string &sNom) { return iCherche(apszNomsSWORD, sNom); }
 
+const char *pszNomSWORD(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszNomsSWORD[iLivre] : ""; }
+
 const char *pszCodeLivre(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszCodes[iLivre] : ""; }

@@ -7,5 +7,7 @@
 // books, anything else).
 int iLivreUSFM(const std::string &sCode);
 int iLivreSWORD(const std::string &sNom);
+// English name of a book 0 to 65 as SWORD exports it ("Genesis"), empty outside.
+const char *pszNomSWORD(int iLivre);
 // USFM code of a book 0 to 65 ("GEN"), empty outside.
 const char *pszCodeLivre(int iLivre);
