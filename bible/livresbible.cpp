@@ -45,5 +45,6 @@ int iLivreUSFM(const std::string &sCode) { return iCherche(apszCodes, sCode); }
 int iLivreSWORD(const std::string &sNom) { return iCherche(apszNomsSWORD, sNom); }
 
 int iLivreOSIS(const std::string &sNom) { return iCherche(apszNomsOSIS, sNom); }
+const char *pszNomSWORD(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszNomsSWORD[iLivre] : ""; }
 
 const char *pszCodeLivre(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszCodes[iLivre] : ""; }

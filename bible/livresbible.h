@@ -9,5 +9,7 @@
 int iLivreUSFM(const std::string &sCode);
 int iLivreSWORD(const std::string &sNom);
 int iLivreOSIS(const std::string &sNom);
+// English name of a book 0 to 65 as SWORD exports it ("Genesis"), empty outside.
+const char *pszNomSWORD(int iLivre);
 // USFM code of a book 0 to 65 ("GEN"), empty outside.
 const char *pszCodeLivre(int iLivre);
