@@ -2,7 +2,9 @@
 // entry, layout) over the real French Bible, next to the engine's own run of
 // the same pattern in the same binary; and a move in the navigation history
 // over a result of 10,000 verses next to the layout of that result; painting
-// a window over a small and a whole-Bible result.
+// a window over a small and a whole-Bible result, on one line per verse and
+// wrapped; wrapping a whole-Bible result at a new width, next to the search
+// for « Éternel » (BM_RechercheModele/1).
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "display/dessinresultat.h"
 #include "display/miseenpage.h"
 #include "display/reference.h"
+#include "display/retourligne.h"
 #include "display/texteenrichi.h"
 #include "search/motcle.h"
 #include "search/modele.h"
@@ -208,9 +211,64 @@ void BM_DessineResultat(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Whole verses: the advances of the fixed-width context, as the window
+// measures its font's once.
+sAvances AvancesMesurees() {
+    cContexteLargeurFixe contexte;
+    sAvances avances;
+    bMesureAvances(contexte, avances);
+    return avances;
+}
+
+// Every verse of the Bible wrapped at a new column width each time (the
+// window being resized by a pixel), 640 pixels wide as in a window of 900.
+void BM_RetourBibleEntiere(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    modele.pAffiche(pPremiersVersets(modele.pVersets, modele.pVersets->iNombre()), 1, 0);
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+    const sAvances avances = AvancesMesurees();
+    cRetourLignes retour;
+    int32_t iLargeur = 640;
+    for (auto _ : state) {
+        retour.bCalcule(*pResultats, avances, iLargeur);
+        iLargeur = iLargeur == 640 ? 641 : 640;
+    }
+    state.counters["versets"] = pResultats->iNombre();
+    state.counters["lignes"] = retour.iNombreLignes();
+}
+
+// Painting the same window as BM_DessineResultat with the verses wrapped at
+// 640 pixels: the small result from its top (its 40 first lines), the whole
+// Bible scrolled to the middle of its lines.
+void BM_DessineResultatRetour(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    auto *pResultats = new cResultats(nullptr);
+    for (int32_t i = 0, iPremier = (modele.pVersets->iNombre() - n) / 2; i < n; i++)
+        pResultats->iAjouteVerset(modele.pVersets->pVerset(iPremier + i));
+    modele.pAffiche(pResultats, 1, 1);
+    const sAvances avances = AvancesMesurees();
+    cRetourLignes lignes;
+    lignes.bCalcule(*pResultats, avances, 640);
+    const sRetourAffiche retour = {&lignes, &avances};
+    const int32_t iLignesFenetre = 40, iLignes = iLignesContenu(pResultats, &lignes);
+    const int32_t v = n > 1000 ? iLignes / 2 : 0;
+    cContexteLargeurFixe contexte;
+    for (auto _ : state)
+        DessineResultat(*pResultats, modele.pVersets, contexte, 0, v, 900, iLignesFenetre * PIXELS_LIGNE, &retour);
+    state.counters["versets"] = pResultats->iNombre();
+    state.counters["lignes"] = iLignes;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DessineResultatRetour)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RetourBibleEntiere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);

@@ -63,8 +63,22 @@ void DessineVersetsRetour(cResultats &resultats, cNomsLivres *pNoms, cContexteDe
     int32_t i = lignes.iVersetDeLigne(iLigne);
     if (i < 0) return;
     y -= HAUTEUR_LIGNE * (iLigne - lignes.iPremiereLigne(i));
-    for (; i < lignes.iVersets && y <= iHauteur; i++) {
-        if (cReference *pVerset = resultats.pVerset(i)) DessineVerset(*pVerset, pNoms, contexte, 0, y, &retour);
+    // The block of the first verse found once, the next verses read in order.
+    cListeObjets *pBloc = &resultats;
+    int32_t j = i;
+    while (pBloc && j >= pBloc->iTailleBloc) {
+        j -= pBloc->iTailleBloc;
+        pBloc = pBloc->pSuite;
+    }
+    for (; pBloc && i < lignes.iVersets && y <= iHauteur; i++, j++) {
+        if (j >= pBloc->iTailleBloc) {
+            pBloc = pBloc->pSuite;
+            j = 0;
+            if (!pBloc) break;
+        }
+        if (j >= pBloc->iNombreBloc) break;
+        if (auto *pVerset = static_cast<cReference *>(pBloc->ppListe[j]))
+            DessineVerset(*pVerset, pNoms, contexte, 0, y, &retour);
         y += HAUTEUR_LIGNE * (lignes.iPremiereLigne(i + 1) - lignes.iPremiereLigne(i));
     }
 }

@@ -57,14 +57,45 @@ int32_t iFinLigne(const char *pszTexte, int32_t iDebut, int32_t n, const sAvance
 }
 
 int32_t iNombreLignesTexte(const char *pszTexte, const sAvances &avances, int32_t iLargeur) {
-    int32_t n = 0;
-    while (pszTexte[n]) n++;
-    int32_t iLignes = 1, iSuivant = 0;
-    for (int32_t iDebut = 0;; iDebut = iSuivant) {
-        iFinLigne(pszTexte, iDebut, n, avances, iLargeur, &iSuivant);
-        if (iSuivant >= n) return iLignes;
+    // The lines iFinLigne cuts, counted in one pass over the text: a whole
+    // Bible is wrapped again at each new width. (A character wider than the
+    // column, which the column's minimum width rules out, may count apart.)
+    const unsigned char *const pTexte = reinterpret_cast<const unsigned char *>(pszTexte);
+    const unsigned char *pDebutLigne = pTexte, *pMot = pTexte;
+    int32_t iLignes = 1, iCumul = 0, iMot = 0;
+    bool bEspace = false;  // a space after some text of the line: a break is possible
+    for (const unsigned char *p = pTexte; *p; p++) {
+        const int32_t iAvance = avances.aiLargeur[*p];
+        iCumul += iAvance;
+        if (*p == ' ') {
+            if (p > pDebutLigne) bEspace = true;
+            iMot = 0;
+            continue;
+        }
+        if (p == pTexte || p[-1] == ' ') pMot = p;
+        iMot += iAvance;
+        if (iCumul <= iLargeur) continue;
+        if (bEspace) {
+            // Broken at the last space: the next line goes on with this word.
+            iLignes++;
+            bEspace = false;
+            pDebutLigne = pMot;
+            iCumul = iMot;
+            if (iCumul <= iLargeur || p == pMot) continue;
+        } else if (p == pDebutLigne) {
+            // A character alone on its line.
+            if (!p[1]) break;
+            iLignes++;
+            iCumul = iMot = 0;
+            pDebutLigne = p + 1;
+            continue;
+        }
+        // Broken inside a word, before the character that overflowed.
         iLignes++;
+        pDebutLigne = pMot = p;
+        iCumul = iMot = iAvance;
     }
+    return iLignes;
 }
 
 cRetourLignes::cRetourLignes() : iLargeur(-1), iVersets(0), aiPremiere(nullptr) {}

@@ -76,6 +76,28 @@ TEST(RetourLigne, CoupeAuxEspacesEtDansUnMotTropLong) {
     }
 }
 
+// Counting the lines in one pass gives what cutting them one by one gives,
+// for texts of words, runs of spaces and no-break spaces in fonts of
+// characters narrower than the column.
+TEST(RetourLigne, LeCompteDesLignesSuitLeurCoupe) {
+    unsigned uGraine = 12345;
+    auto Hasard = [&uGraine](unsigned n) {
+        uGraine = uGraine * 1103515245u + 12345u;
+        return (uGraine >> 16) % n;
+    };
+    const char acLettres[] = {'a', 'b', 'm', ' ', ' ', '\xA0', ','};
+    for (int iCas = 0; iCas < 3000; iCas++) {
+        sAvances avances = AvancesFixes(0);
+        for (char c : acLettres) avances.aiLargeur[static_cast<unsigned char>(c)] = 1 + static_cast<int32_t>(Hasard(20));
+        const int32_t iLargeur = 20 + static_cast<int32_t>(Hasard(100));
+        std::string sTexte;
+        for (unsigned i = 0, n = Hasard(120); i < n; i++) sTexte += acLettres[Hasard(sizeof acLettres)];
+        EXPECT_EQ(iNombreLignesTexte(sTexte.c_str(), avances, iLargeur),
+                  static_cast<int32_t>(aLignes(sTexte, avances, iLargeur).size()))
+            << "\"" << sTexte << "\" / " << iLargeur;
+    }
+}
+
 TEST(RetourLigne, AvancesMesureesUneFoisParCaractereAffiche) {
     ConstruitTablesCaracteres();
     cContexteProportionnel contexte;
