@@ -3,8 +3,8 @@
 // the same pattern in the same binary; and a move in the navigation history
 // over a result of 10,000 verses next to the layout of that result; painting
 // a window over a small and a whole-Bible result, on one line per verse and
-// wrapped; wrapping a whole-Bible result at a new width, next to the search
-// for « Éternel » (BM_RechercheModele/1).
+// wrapped; wrapping a whole-Bible result at a new width (and the first time),
+// next to the search for « Éternel » (BM_RechercheModele/1).
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -239,6 +239,21 @@ void BM_RetourBibleEntiere(benchmark::State &state) {
     state.counters["lignes"] = retour.iNombreLignes();
 }
 
+// The first wrapping of a whole-Bible result, its words measured.
+void BM_RetourPremierCalcul(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    modele.pAffiche(pPremiersVersets(modele.pVersets, modele.pVersets->iNombre()), 1, 0);
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+    const sAvances avances = AvancesMesurees();
+    for (auto _ : state) {
+        cRetourLignes retour;
+        benchmark::DoNotOptimize(retour.bCalcule(*pResultats, avances, 640));
+    }
+    state.counters["versets"] = pResultats->iNombre();
+}
+
 // Painting the same window as BM_DessineResultat with the verses wrapped at
 // 640 pixels: the small result from its top (its 40 first lines), the whole
 // Bible scrolled to the middle of its lines.
@@ -269,6 +284,7 @@ void BM_DessineResultatRetour(benchmark::State &state) {
 BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DessineResultatRetour)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RetourBibleEntiere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetourPremierCalcul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);

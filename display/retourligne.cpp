@@ -98,9 +98,90 @@ int32_t iNombreLignesTexte(const char *pszTexte, const sAvances &avances, int32_
     return iLignes;
 }
 
-cRetourLignes::cRetourLignes() : iLargeur(-1), iVersets(0), aiPremiere(nullptr) {}
+cRetourLignes::cRetourLignes()
+    : iLargeur(-1), iVersets(0), aiPremiere(nullptr), pAvancesMots(nullptr), ausMots(nullptr), aiMots(nullptr),
+      ausMotMax(nullptr), apszTextes(nullptr) {}
 
-cRetourLignes::~cRetourLignes() { delete[] aiPremiere; }
+cRetourLignes::~cRetourLignes() {
+    delete[] aiPremiere;
+    delete[] ausMots;
+    delete[] aiMots;
+    delete[] ausMotMax;
+    delete[] apszTextes;
+}
+
+namespace {
+const int32_t MOT_TROP_LARGE = 0xFFFF;  // a verse with such a word is wrapped character by character
+}
+
+bool cRetourLignes::bMesureMots(cResultats &resultats, const sAvances &avances) {
+    delete[] ausMots;
+    delete[] aiMots;
+    delete[] ausMotMax;
+    delete[] apszTextes;
+    ausMots = nullptr;
+    ausMotMax = nullptr;
+    pAvancesMots = nullptr;
+    aiMots = new (std::nothrow) int32_t[iVersets + 1];
+    apszTextes = new (std::nothrow) const char *[iVersets + 1];
+    ausMotMax = new (std::nothrow) uint16_t[iVersets + 1];
+    if (!aiMots || !apszTextes || !ausMotMax) return false;
+    // The texts, and how many words they hold.
+    int32_t i = 0, iMots = 0;
+    for (cListeObjets *pBloc = &resultats; pBloc && i < iVersets; pBloc = pBloc->pSuite)
+        for (int32_t j = 0; j < pBloc->iNombreBloc && i < iVersets; j++, i++) {
+            auto *pVerset = static_cast<cReference *>(pBloc->ppListe[j]);
+            const char *pszTexte = pVerset ? pVerset->pTexte()->pszTexte() : nullptr;
+            apszTextes[i] = pszTexte ? pszTexte : "";
+            for (const char *p = apszTextes[i]; *p; p++)
+                if (*p != ' ' && (p == apszTextes[i] || p[-1] == ' ')) iMots++;
+        }
+    for (; i < iVersets; i++) apszTextes[i] = "";
+    ausMots = new (std::nothrow) uint16_t[2 * static_cast<size_t>(iMots) + 1];
+    if (!ausMots) return false;
+    int32_t k = 0;
+    for (i = 0; i < iVersets; i++) {
+        aiMots[i] = k;
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(apszTextes[i]);
+        if (*p == ' ') {
+            ausMotMax[i] = MOT_TROP_LARGE;
+            continue;
+        }
+        int32_t iMax = 0;
+        while (*p) {
+            int32_t iMot = 0, iEspaces = 0;
+            for (; *p && *p != ' '; p++) iMot += avances.aiLargeur[*p];
+            for (; *p == ' '; p++) iEspaces += avances.aiLargeur[' '];
+            if (iMot > iMax) iMax = iMot < MOT_TROP_LARGE ? iMot : MOT_TROP_LARGE;
+            if (k / 2 < iMots) {
+                ausMots[k++] = static_cast<uint16_t>(iMot < MOT_TROP_LARGE ? iMot : MOT_TROP_LARGE);
+                ausMots[k++] = static_cast<uint16_t>(iEspaces < MOT_TROP_LARGE ? iEspaces : MOT_TROP_LARGE);
+            }
+        }
+        ausMotMax[i] = static_cast<uint16_t>(iMax);
+    }
+    aiMots[iVersets] = k;
+    pAvancesMots = &avances;
+    return true;
+}
+
+int32_t cRetourLignes::iLignesParMots(int32_t i, int32_t iLargeurColonne) const {
+    // Words narrower than the column, no space first: a line breaks before
+    // the word that would overflow it, exactly where iFinLigne breaks it.
+    const uint16_t *pMot = ausMots + aiMots[i], *pFin = ausMots + aiMots[i + 1];
+    if (pMot == pFin) return 1;
+    int32_t iLignes = 1, iCumul = pMot[0];
+    for (pMot += 2; pMot < pFin; pMot += 2) {
+        const int32_t iAvec = iCumul + pMot[-1] + pMot[0];
+        if (iAvec <= iLargeurColonne) {
+            iCumul = iAvec;
+        } else {
+            iLignes++;
+            iCumul = pMot[0];
+        }
+    }
+    return iLignes;
+}
 
 bool cRetourLignes::bCalcule(cResultats &resultats, const sAvances &avances, int32_t iLargeurVoulue) {
     const int32_t n = resultats.iNombre();
@@ -108,20 +189,22 @@ bool cRetourLignes::bCalcule(cResultats &resultats, const sAvances &avances, int
         delete[] aiPremiere;
         iVersets = 0;
         iLargeur = -1;
+        pAvancesMots = nullptr;
         aiPremiere = new (std::nothrow) int32_t[n + 1];
         if (!aiPremiere) return false;
         iVersets = n;
     }
-    int32_t iLigne = 0, i = 0;
-    // The verses lie in a chain of blocks, read in order.
-    for (cListeObjets *pBloc = &resultats; pBloc && i < n; pBloc = pBloc->pSuite)
-        for (int32_t j = 0; j < pBloc->iNombreBloc && i < n; j++, i++) {
-            aiPremiere[i] = iLigne;
-            auto *pVerset = static_cast<cReference *>(pBloc->ppListe[j]);
-            const char *pszTexte = pVerset ? pVerset->pTexte()->pszTexte() : nullptr;
-            iLigne += pszTexte ? iNombreLignesTexte(pszTexte, avances, iLargeurVoulue) : 1;
-        }
-    for (; i <= n; i++) aiPremiere[i] = iLigne;
+    if (pAvancesMots != &avances && !bMesureMots(resultats, avances)) {
+        iLargeur = -1;
+        return false;
+    }
+    int32_t iLigne = 0;
+    for (int32_t i = 0; i < n; i++) {
+        aiPremiere[i] = iLigne;
+        iLigne += ausMotMax[i] <= iLargeurVoulue ? iLignesParMots(i, iLargeurVoulue)
+                                                 : iNombreLignesTexte(apszTextes[i], avances, iLargeurVoulue);
+    }
+    aiPremiere[n] = iLigne;
     iLargeur = iLargeurVoulue;
     return true;
 }

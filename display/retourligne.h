@@ -45,7 +45,10 @@ public:
     ~cRetourLignes();
 
     // Wraps every verse of the result at iLargeur pixels; false (and nothing
-    // kept) when memory runs out.
+    // kept) when memory runs out. The first time (or with other advances) the
+    // widths of the verses' words are measured; a new width then only adds
+    // words up, so that resizing a window over a whole Bible stays quick. The
+    // advances must stay in place as long as the lines are used.
     bool bCalcule(cResultats &resultats, const sAvances &avances, int32_t iLargeurVoulue);
     // Lines of all the verses.
     int32_t iNombreLignes() const { return iVersets > 0 ? aiPremiere[iVersets] : 0; }
@@ -58,7 +61,20 @@ public:
     int32_t iVersets;
 
 private:
+    // The words of every verse: per word its width then the width of the
+    // spaces after it; per verse where its words start (iVersets + 1
+    // entries) and its widest word. A verse that starts with a space, or
+    // whose widest word is wider than the column, is wrapped character by
+    // character instead.
+    bool bMesureMots(cResultats &resultats, const sAvances &avances);
+    int32_t iLignesParMots(int32_t i, int32_t iLargeurColonne) const;
+
     int32_t *aiPremiere;  // iVersets + 1 entries
+    const sAvances *pAvancesMots;
+    uint16_t *ausMots;
+    int32_t *aiMots;
+    uint16_t *ausMotMax;
+    const char **apszTextes;
 
     cRetourLignes(const cRetourLignes &) = delete;
     cRetourLignes &operator=(const cRetourLignes &) = delete;

@@ -147,6 +147,35 @@ TEST_F(RetourResultat, LignesDesVersetsEtVersetDeChaqueLigne) {
     EXPECT_EQ(retour.iLargeur, 400);
 }
 
+// Wrapping a result adds its verses' word widths up: the lines are those that
+// cutting each verse character by character gives, at every width, also for
+// verses that start with a space or hold a word wider than the column.
+TEST_F(RetourResultat, LesMotsDonnentLesMemesLignesQueLesCaracteres) {
+    unsigned uGraine = 777;
+    auto Hasard = [&uGraine](unsigned n) {
+        uGraine = uGraine * 1103515245u + 12345u;
+        return (uGraine >> 16) % n;
+    };
+    const char acLettres[] = {'a', 'b', 'm', ' ', ' ', '\xA0', ','};
+    sAvances avances = AvancesFixes(0);
+    for (char c : acLettres) avances.aiLargeur[static_cast<unsigned char>(c)] = 1 + static_cast<int32_t>(Hasard(20));
+    std::vector<std::string> asTextes;
+    for (int i = 0; i < 700; i++) {
+        std::string sTexte;
+        for (unsigned j = 0, n = Hasard(120); j < n; j++) sTexte += acLettres[Hasard(sizeof acLettres)];
+        asTextes.push_back(sTexte);
+    }
+    for (const std::string &sTexte : asTextes) Ajoute(sTexte.c_str());
+    cRetourLignes retour;
+    for (int32_t iLargeur : {20, 57, 120, 57}) {
+        ASSERT_TRUE(retour.bCalcule(resultats, avances, iLargeur));
+        for (int32_t i = 0; i < 700; i++)
+            ASSERT_EQ(retour.iPremiereLigne(i + 1) - retour.iPremiereLigne(i),
+                      static_cast<int32_t>(aLignes(asTextes[static_cast<size_t>(i)], avances, iLargeur).size()))
+                << "\"" << asTextes[static_cast<size_t>(i)] << "\" / " << iLargeur;
+    }
+}
+
 TEST_F(RetourResultat, LeVersetDuHautResteEnHautQuandLaLargeurChange) {
     // 700 verses (more than two blocks of the list), every third one long.
     for (int i = 0; i < 700; i++) Ajoute(i % 3 ? "court" : "un verset bien plus long que les autres versets");
