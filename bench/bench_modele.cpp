@@ -111,11 +111,6 @@ void BM_RechercheMoteur(benchmark::State &state) {
         cResultats *pResultats = modele.Moteur.pCherche(modele.pVersets, pMotif, 1);
         state.PauseTiming();
         iVersets = pResultats->iNombre();
-        for (int32_t i = 0; i < iVersets; i++) {
-            cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-            delete pTexte->pProprietes;
-            pTexte->pProprietes = nullptr;
-        }
         delete pResultats;
         state.ResumeTiming();
     }
@@ -153,7 +148,7 @@ cResultats *pPremiersVersets(cLaBible *pBible, int32_t n) {
     for (int32_t i = 0; i < n; i++) pResultats->iAjouteVerset(pBible->pVerset(i));
     return pResultats;
 }
-// Two entries showing the same 10,000 verses with their own run lists.
+// Two entries showing the same 10,000 verses.
 cResultats *pDixMilleVersets(cLaBible *pBible) { return pPremiersVersets(pBible, 10000); }
 
 void BM_DeplacementHistorique(benchmark::State &state) {
