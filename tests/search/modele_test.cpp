@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "support/enregistreur.h"
+#include "support/runsverset.h"
 
 namespace {
 
@@ -227,11 +229,6 @@ TEST_F(Modele, UnResultatQueLHistoriqueNePeutGarderNEstPasUnSucces) {
     // A history that cannot take any entry, as when memory runs out.
     struct cHistoriquePlein : cListeActions {
         cAction *pAjoute(cResultats *pResultats, int32_t, int, int32_t, int32_t) override {
-            // The fresh run lists of the verses go with the result.
-            for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-                delete pResultats->pVerset(i)->pTexte()->pProprietes;
-                pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
-            }
             delete pResultats;
             return nullptr;
         }
@@ -258,9 +255,8 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     cResultats *pCoches = modele.pActionCourante->pResultats;
     ASSERT_EQ(pCoches->iNombre(), 2);
     EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés") << "sans nombre d'occurrences";
-    cListeObjets *pRuns = pCoches->pVerset(0)->pTexte()->pProprietes;
-    ASSERT_NE(pRuns, nullptr);
-    EXPECT_EQ(pRuns->iNombre(), 1) << "sans surbrillance";
+    const std::string sLongueur = std::to_string(std::strlen(pCoches->pVerset(0)->pTexte()->pszTexte()));
+    EXPECT_EQ(sRunsVerset(*pCoches, pCoches->pVerset(0)), "(0," + sLongueur + ",0)") << "sans surbrillance";
 
     sRectangle rect = {0, 0, 500, 500};
     EXPECT_TRUE(modele.bTraiteCommande(1603, 0, 0, &rect));
