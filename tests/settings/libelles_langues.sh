@@ -69,14 +69,15 @@ done
 # menu item's prefix (AjouteAfficher(menu, 1003, ...)), or a context menu
 # item's command, which names its label after its text
 # (iAjouteItem("Copier le verset...", 0, COMMANDE_COPIER_VERSET)). Literal
-# numbers are taken in the label ranges only (a buffer size is no label).
+# numbers are taken in the label ranges only (a buffer size is no label). Each
+# file is read whole, so a call may run over several lines.
 while IFS=: read -r fichier jeton; do
     if [[ $jeton =~ ^[0-9]+$ ]]; then
         dans_les_plages "$jeton" || continue
     fi
     utilise "$jeton" "$fichier"
-done < <(grep -r -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b|\bAjouteAfficher\(\s*\w+\s*,\s*\K[0-9]+|\biAjouteItem\(\s*"([^"\\]|\\.)*"\s*,\s*\w+\s*,\s*\K([0-9]+|[A-Z][A-Z0-9_]*)' \
-    --include='*.cpp' --include='*.h' foundation bible search settings display shell)
+done < <(grep -r -z -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b|\bAjouteAfficher\(\s*\w+\s*,\s*\K[0-9]+|\biAjouteItem\(\s*"([^"\\]|\\.)*"\s*,\s*\w+\s*,\s*\K([0-9]+|[A-Z][A-Z0-9_]*)' \
+    --include='*.cpp' --include='*.h' foundation bible search settings display shell | tr '\0' '\n')
 
 if [[ $liste == --liste ]]; then
     for n in "${!origines[@]}"; do echo "$n ${origines[$n]}"; done | sort -n
