@@ -128,13 +128,15 @@ repond() {
 
 # Starts the program in folder $1 (its working directory), or the Windows
 # command given after it, and sets DISPLAY to the private virtual display it
-# runs on.
+# runs on. A command in the array `lanceur` runs the whole session (setpriv,
+# for instance).
+lanceur=()
 lance() {
     local dossier=$1
     shift
     (($#)) || set -- "$programme"
     rm -f "$travail/ecran"
-    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$@") \
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "${lanceur[@]}" "$racine/scripts/wine-run" "$@") \
         >"$travail/sortie" 2>&1 &
     pid=$!
     # wine-run may first wait for another run to finish with the Wine prefix.
