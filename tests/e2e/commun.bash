@@ -96,6 +96,9 @@ installateur_construit() {
     compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
+# A Unix path as Wine names it (drive Z:).
+chemin_wine() { printf 'Z:%s' "${1//\//\\}"; }
+
 # The program's working folder `dossier`, with the real Bibles and an INI file
 # (so no first-run dialog) holding the lines given in UTF-8; by default, no
 # search dialog at start.

@@ -21,9 +21,6 @@ note=$(realpath "$4")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 
-# A Unix path as Wine names it (drive Z:).
-chemin_wine() { printf 'Z:%s' "${1//\//\\}"; }
-
 prepare_dossier
 cp "$racine"/resources/aide/*.htm "$dossier/"
 ailleurs=$travail/ailleurs
