@@ -14,6 +14,10 @@ TEST(DossierDepart, LesFichiersDuProgrammeNeSuiventPasLeDossierCourant) {
     depart.Ecrit("langue.lng", "[Tessaradon Dididororuv]\r\nNOM=Essai\r\n5020=Last error\r\n");
     char szChemin[1024];
     {
+        // Other tests follow the current directory again, even after a failure here.
+        struct sOubli {
+            ~sOubli() { OublieDossierDepart(); }
+        } oubli;
         cDossierCourant courant(depart.chemin);
         RetientDossierDepart();
         cDossierCourant autre(ailleurs.chemin);
