@@ -109,7 +109,7 @@ INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lPara
             Defaut();
             return TRUE;
         case CTL_CONSULTATION_AIDE:
-            LanceDocument(hDialogue, pszAideConsultation);
+            LanceAide(hDialogue, pszAideConsultation);
             return TRUE;
         }
         return FALSE;

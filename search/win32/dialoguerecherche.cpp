@@ -126,7 +126,7 @@ void cDialogueRecherche::Commande(int iControle) {
         EndDialog(hDialogue, IDCANCEL);
         return;
     case ID_AIDE:
-        LanceDocument(hDialogue, szAideRecherche);
+        LanceAide(hDialogue, szAideRecherche);
         return;
     default:
         if (!bEstBouton(iControle)) return;

@@ -86,6 +86,8 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
         iCompareSansCasse(langue.pFichierCourant->pszTexte(), echange.szFichierLangue) != 0)
         langue.ChargeFichier(echange.szFichierLangue);
     moteur.ChangeMagasin(echange.bRegistreChoisi);
+    // The options reach the disk now; a store that cannot be written says so.
+    moteur.SauveTout();
     if (modele.bRafraichitApresOptions() && hProprietaire) InvalidateRect(hProprietaire, nullptr, FALSE);
     return 1;
 }

@@ -322,7 +322,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         }
         break;
     case CMD_ENREGISTRER: SauveResultat(hFenetre, modele); break;
-    case CMD_AIDE: LanceDocument(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
+    case CMD_AIDE: LanceAide(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
     case CMD_SITE: LanceDocument(hFenetre, "http://" KVX_SITE_EDITEUR); break;
     case CMD_ECRIRE: LanceDocument(hFenetre, "mailto:" KVX_COURRIEL_EDITEUR); break;
     case CMD_A_PROPOS: APropos(hFenetre); break;

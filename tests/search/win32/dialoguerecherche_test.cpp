@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "bible/petitebible.h"
@@ -248,8 +250,10 @@ TEST_F(DialogueRecherche, AideSansFichierAfficheLErreurDeLancement) {
               }});
     EXPECT_EQ(iOuvreRecherche(nullptr, modele, 0), 2);
     ASSERT_EQ(enregistreur.aMessages.size(), 1u);
-    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement Tessaradon-Dididororuv-Aide-Chercher.htm");
-    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "Fichier non trouvé.");
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte,
+              "Fichier non trouvé.\n\n" +
+                  (std::filesystem::current_path() / "Tessaradon-Dididororuv-Aide-Chercher.htm").string());
 }
 
 }  // namespace

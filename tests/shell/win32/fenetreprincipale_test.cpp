@@ -443,8 +443,9 @@ TEST_F(FenetrePrincipale, F3CherchePuisF1OuvreLAide) {
     const size_t uAvant = enregistreur.aMessages.size();
     SendMessageA(hFenetre, WM_KEYDOWN, VK_F1, 0);
     ASSERT_EQ(uAvant + 1, enregistreur.aMessages.size());
-    EXPECT_EQ("Erreur lancement Tessaradon-Dididororuv-Aide.htm", enregistreur.aMessages.back().sTitre);
-    EXPECT_EQ("Fichier non trouvé.", enregistreur.aMessages.back().sTexte);
+    EXPECT_EQ("Erreur lancement", enregistreur.aMessages.back().sTitre);
+    EXPECT_EQ("Fichier non trouvé.\n\n" + (std::filesystem::current_path() / "Tessaradon-Dididororuv-Aide.htm").string(),
+              enregistreur.aMessages.back().sTexte);
 }
 
 TEST_F(FenetrePrincipale, RedemarrageDansLeFichierINI) {
