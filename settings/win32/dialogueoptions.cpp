@@ -67,10 +67,12 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
 
     PROPSHEETHEADERA entete = {};
     entete.dwSize = sizeof entete;
-    entete.dwFlags = PSH_PROPTITLE | PSH_NOAPPLYNOW | PSH_PROPSHEETPAGE | PSH_USECALLBACK;
+    entete.dwFlags = PSH_NOAPPLYNOW | PSH_PROPSHEETPAGE | PSH_USECALLBACK;
     entete.hwndParent = hProprietaire;
     entete.hInstance = GetModuleHandleA(nullptr);
-    entete.pszCaption = IHMLangue().LibelleDefaut(LIB_TITRE_OPTIONS, "la Dididororuv Tessaradon");
+    // The whole title comes from the label: the system's own prefix would mix
+    // its language with the program's.
+    entete.pszCaption = IHMLangue().LibelleDefaut(LIB_TITRE_OPTIONS, "Options de la Dididororuv Tessaradon");
     entete.nPages = NOMBRE_PAGES;
     entete.nStartPage = static_cast<UINT>(echange.iOngletParDefaut);
     entete.ppsp = aPages;

@@ -136,7 +136,8 @@ TEST_F(DialogueOptions, PageDeDepartSuitLaDerniereQuittee) {
                   EXPECT_FALSE(GetWindowLongA(hFeuille, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
                   char szTitre[200] = "";
                   GetWindowTextA(hFeuille, szTitre, sizeof szTitre);
-                  EXPECT_NE(nullptr, std::strstr(szTitre, "la Dididororuv Tessaradon")) << szTitre;
+                  // The whole title from its label, without the system's prefix.
+                  EXPECT_STREQ("Options de la Dididororuv Tessaradon", szTitre);
                   EXPECT_EQ(5, TabCtrl_GetItemCount(PropSheet_GetTabControl(hFeuille)));
                   hMontrePage(hFeuille, 1);
                   PropSheet_PressButton(hFeuille, PSBTN_OK);
