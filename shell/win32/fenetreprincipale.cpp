@@ -14,6 +14,7 @@
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
 #include "display/win32/menucontextuel.h"
+#include "display/win32/pressepapierswin32.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
@@ -93,6 +94,7 @@ cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cMode
       pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
+    if (PressePapiersProgrammeWin32().hProprietaire == hFenetre) PressePapiersProgrammeWin32().hProprietaire = nullptr;
     modele.FixeVue(nullptr);
     moteur.AttacheAffichage(nullptr, nullptr);
     if (hFenetre && IsWindow(hFenetre)) DestroyWindow(hFenetre);
@@ -105,6 +107,7 @@ bool cFenetrePrincipale::bCree(HINSTANCE hInstance, const char *pszTitre) {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, this);
     if (!hFenetre) return false;
     moteur.hFenetre = hFenetre;
+    PressePapiersProgrammeWin32().hProprietaire = hFenetre;
     modele.FixeVue(this);
     moteur.AttacheAffichage(&modele, this);
     return true;

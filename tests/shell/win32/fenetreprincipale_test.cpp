@@ -305,6 +305,7 @@ TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
 TEST_F(FenetrePrincipale, CopiesEtMenuContextuel) {
     Cherche("mot");  // Revelation 1:1-10 under 3 header lines
     Commande(CMD_COPIER_AFFICHES);
+    EXPECT_EQ(hFenetre, GetClipboardOwner()) << "le presse-papiers est ouvert par la fenêtre";
     std::string sTexte = sLitPressePapiers(CF_TEXT);
     EXPECT_EQ(0u, sTexte.find("\xAB\xA0Verset un avec le mot.\xA0\xBB (")) << sTexte;
     size_t uLignes = 0;
