@@ -6,6 +6,7 @@
 
 #include "bible/listesconsultation.h"
 #include "foundation/attente.h"
+#include "foundation/win32/ecranproche.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
@@ -161,10 +162,9 @@ void cDialogueConsultation::Initialise() {
         ChapitreChoisi();
         if (modele.iVerset >= 0) SendMessageA(hControle(CTL_CONSULTATION_VERSETS), LB_SETCURSEL, modele.iVerset, 0);
     }
-    // In this run the chooser comes back where it was last confirmed.
-    if (modele.pActionCourante &&
-        !SetWindowPos(hDialogue, nullptr, modele.iDialogueX, modele.iDialogueY, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    // In this run the chooser comes back where the last confirmed dialog (this
+    // one or the search dialog) stood.
+    if (modele.pActionCourante && !bPlaceDialogue(hDialogue, POINT{modele.iDialogueX, modele.iDialogueY}))
         AfficheErreurSysteme(GetLastError());
     PlaceDansLEcran();
     RECT rectClient;
@@ -268,10 +268,9 @@ void cDialogueConsultation::ChapitreChoisi() {
 void cDialogueConsultation::Valide() {
     const int32_t iLivre = iLivreChoisi();
     if (iLivre < 0) return;
-    RECT rectFenetre;
-    GetWindowRect(hDialogue, &rectFenetre);
-    modele.iDialogueX = rectFenetre.left;
-    modele.iDialogueY = rectFenetre.top;
+    const POINT position = ptPositionDialogue(hDialogue);
+    modele.iDialogueX = position.x;
+    modele.iDialogueY = position.y;
     modele.iLivre = static_cast<int16_t>(iLivre);
     modele.iChapitre = static_cast<int16_t>(SendMessageA(hControle(CTL_CONSULTATION_CHAPITRES), LB_GETCURSEL, 0, 0));
     modele.iVerset = static_cast<int16_t>(SendMessageA(hControle(CTL_CONSULTATION_VERSETS), LB_GETCURSEL, 0, 0));
