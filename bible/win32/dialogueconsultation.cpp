@@ -6,6 +6,7 @@
 
 #include "bible/listesconsultation.h"
 #include "foundation/attente.h"
+#include "foundation/systeme.h"
 #include "foundation/win32/ecranproche.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
@@ -29,9 +30,20 @@ int iOuvreConsultation(HWND hProprietaire, cModele &modele) {
     if (!modele.pVersets) return IDCANCEL;
     cDialogueConsultation dialogue(modele);
     if (dialogue.iOuvre(hProprietaire) != IDOK) return IDCANCEL;
-    cSectionAttente attente;
-    modele.pAffichePassage();
-    return IDOK;
+    int iRaison = PASSAGE_AFFICHE;
+    {
+        cSectionAttente attente;
+        if (modele.pAffichePassage(&iRaison)) return IDOK;
+    }
+    // Nothing new is shown: the failure is said, and the result stays.
+    cIHMLangue &langue = IHMLangue();
+    const char *pszRaison =
+        iRaison == PASSAGE_ABSENT
+            ? langue.LibelleDefaut(5654, "Ce passage ne peut pas être affiché : il ne se trouve pas dans cette Bible.")
+            : langue.LibelleDefaut(5655, "Ce passage ne peut pas être affiché : la mémoire manque.");
+    iBoiteMessage(pszRaison, langue.LibelleDefaut(DLG_CONSULTATION, "Choisir le livre, le chapitre ou le verset à afficher"),
+                  BOITE_OK | BOITE_ICONE_ATTENTION);
+    return IDABORT;
 }
 
 cDialogueConsultation::cDialogueConsultation(cModele &modeleConsulte)
