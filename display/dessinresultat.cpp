@@ -8,7 +8,9 @@
 #include "display/reference.h"
 #include "display/retourligne.h"
 #include "display/texteaffiche.h"
+#include "display/texteenrichi.h"
 #include "foundation/dessin.h"
+#include "foundation/listeobjets.h"
 #include "search/resultats.h"
 
 namespace {
@@ -31,11 +33,10 @@ void DessineCase(cContexteDessin &contexte, int32_t x, int32_t y, bool bCoche) {
 // The characters iDebut to iFin (exclusive) of the verse text, run by run,
 // each in its highlight colours: a run cut by a line end keeps its colours on
 // both lines.
-void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, int32_t y, int32_t iDebut,
-                  int32_t iFin) {
+void DessineTexte(cTexteEnrichi &texte, cListeObjets *pProprietes, cContexteDessin &contexte, int32_t x, int32_t y,
+                  int32_t iDebut, int32_t iFin) {
     const char *pszTexte = texte.pszTexte();
     if (!pszTexte) return;
-    cListeObjets *pProprietes = texte.pProprietes;
     if (!pProprietes) {
         contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
         iEcritTexteAffiche(&contexte, x, y, pszTexte + iDebut, iFin - iDebut);
@@ -56,7 +57,7 @@ void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, in
 }
 
 // The verses from the one on wrapped line iLigne (after the header) down to
-// the bottom of the client area, y being where that verse's first line lies.
+// the bottom of the client area, y being where that line lies.
 void DessineVersetsRetour(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte,
                           const sRetourAffiche &retour, int32_t iLigne, int32_t y, int32_t iHauteur) {
     const cRetourLignes &lignes = *retour.pLignes;
@@ -65,6 +66,7 @@ void DessineVersetsRetour(cResultats &resultats, cNomsLivres *pNoms, cContexteDe
     y -= HAUTEUR_LIGNE * (iLigne - lignes.iPremiereLigne(i));
     // The block of the first verse found once, the next verses read in order.
     cListeObjets *pBloc = &resultats;
+    cListeObjets runs(0, 1);
     int32_t j = i;
     while (pBloc && j >= pBloc->iTailleBloc) {
         j -= pBloc->iTailleBloc;
@@ -77,16 +79,19 @@ void DessineVersetsRetour(cResultats &resultats, cNomsLivres *pNoms, cContexteDe
             if (!pBloc) break;
         }
         if (j >= pBloc->iNombreBloc) break;
-        if (auto *pVerset = static_cast<cReference *>(pBloc->ppListe[j]))
-            DessineVerset(*pVerset, pNoms, contexte, 0, y, &retour);
+        if (auto *pVerset = static_cast<cReference *>(pBloc->ppListe[j])) {
+            runs.Vide();
+            const int bRuns = resultats.iRunsVerset(pVerset, &runs) == 0;
+            DessineVerset(*pVerset, bRuns ? &runs : nullptr, pNoms, contexte, 0, y, &retour);
+        }
         y += HAUTEUR_LIGNE * (lignes.iPremiereLigne(i + 1) - lignes.iPremiereLigne(i));
     }
 }
 
 }  // namespace
 
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y,
-                   const sRetourAffiche *pRetour) {
+void DessineVerset(cReference &verset, cListeObjets *pRuns, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x,
+                   int32_t y, const sRetourAffiche *pRetour) {
     DessineCase(contexte, x, y, verset.bCoche != 0);
     contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
     if (pNoms) {
@@ -98,12 +103,12 @@ void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &cont
     const char *pszTexte = texte.pszTexte();
     const int32_t n = pszTexte ? static_cast<int32_t>(std::strlen(pszTexte)) : 0;
     if (!pRetour) {
-        DessineTexte(texte, contexte, x + X_TEXTE_VERSET, y, 0, n);
+        DessineTexte(texte, pRuns, contexte, x + X_TEXTE_VERSET, y, 0, n);
         return;
     }
     for (int32_t iDebut = 0, iSuivant = 0;; iDebut = iSuivant, y += HAUTEUR_LIGNE) {
         const int32_t iFin = iFinLigne(pszTexte, iDebut, n, *pRetour->pAvances, pRetour->pLignes->iLargeur, &iSuivant);
-        DessineTexte(texte, contexte, x + X_TEXTE_VERSET, y, iDebut, iFin);
+        DessineTexte(texte, pRuns, contexte, x + X_TEXTE_VERSET, y, iDebut, iFin);
         if (iSuivant >= n) break;
     }
 }
@@ -132,6 +137,7 @@ void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin 
     // is found once, the next ones are read in order, so that the cost does
     // not grow with the scroll position.
     cListeObjets *pBloc = &resultats;
+    cListeObjets runs(0, 1);
     while (pBloc && i >= pBloc->iTailleBloc) {
         i -= pBloc->iTailleBloc;
         pBloc = pBloc->pSuite;
@@ -144,6 +150,11 @@ void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin 
             if (!pBloc || pBloc->iNombreBloc == 0) break;
         }
         auto *pVerset = static_cast<cReference *>(pBloc->ppListe[i]);
-        if (pVerset && y > -HAUTEUR_LIGNE - 1) DessineVerset(*pVerset, pNoms, contexte, dx, y);
+        if (pVerset && y > -HAUTEUR_LIGNE - 1) {
+            // The runs of the lines drawn only, made afresh at each paint.
+            runs.Vide();
+            const int bRuns = resultats.iRunsVerset(pVerset, &runs) == 0;
+            DessineVerset(*pVerset, bRuns ? &runs : nullptr, pNoms, contexte, dx, y);
+        }
     }
 }

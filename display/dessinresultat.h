@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class cContexteDessin;
+class cListeObjets;
 class cNomsLivres;
 class cReference;
 class cResultats;
@@ -26,7 +27,8 @@ struct sRetourAffiche {
 void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t h, int32_t v,
                      int32_t iLargeur, int32_t iHauteur, const sRetourAffiche *pRetour = nullptr);
 
-// Draws one verse with the top-left corner of its first line at (x, y), on one
-// line or, with pRetour, on as many as its text takes.
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y,
-                   const sRetourAffiche *pRetour = nullptr);
+// Draws one verse line with its top-left corner at (x, y), its text run by run
+// (pRuns: cProprieteTexte from cResultats::iRunsVerset), or all plain when
+// pRuns is null; on as many lines as its text takes with pRetour.
+void DessineVerset(cReference &verset, cListeObjets *pRuns, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x,
+                   int32_t y, const sRetourAffiche *pRetour = nullptr);

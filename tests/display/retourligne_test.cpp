@@ -11,8 +11,9 @@
 #include "display/couleurssurbrillance.h"
 #include "display/dessinresultat.h"
 #include "display/miseenpage.h"
-#include "display/proprietetexte.h"
 #include "display/reference.h"
+#include "search/motifrecherche.h"
+#include "search/recherche.h"
 #include "search/resultats.h"
 #include "search/tables.h"
 #include "support/contexteenregistreur.h"
@@ -228,50 +229,44 @@ TEST(RetourDessin, SurbrillanceIdentiqueDePartEtDAutreDUnRetour) {
     ConstruitTablesCaracteres();
     sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
     ASSERT_TRUE(chargee.pBible && chargee.pBible->bValide);
-    // "Au commencement, Dieu créa les cieux et la terre.": "Dieu créa les" highlighted.
-    cReference verset(0, 1, 1, "Au commencement, Dieu créa les cieux et la terre.");
-    cListeObjets runs(0, 0);
-    runs.iAjoute(new cProprieteTexte(0, 17, 0));
-    runs.iAjoute(new cProprieteTexte(17, 13, 16));
-    runs.iAjoute(new cProprieteTexte(30, 19, 0));
-    verset.pTexte()->pProprietes = &runs;
-    cResultats resultats(nullptr);
-    resultats.iAjouteVerset(&verset);
-    cReference suivant(0, 1, 2, "La terre.");
-    resultats.iAjouteVerset(&suivant);
+    // "Au commencement, Dieu créa les cieux et la terre.": the exact expression
+    // "Dieu créa les" in green, across the end of the first line.
+    auto *pMotif = new cMotifRechercheETNonordonne();
+    ASSERT_EQ(pMotif->iInitialise("Dieu créa les", 1, 1, 1, 0, 1, 2, 1, 0, 0), 0);
+    cRecherche moteur;
+    std::unique_ptr<cResultats> pResultats(moteur.pCherche(chargee.pBible.get(), pMotif, 0));
+    ASSERT_TRUE(pResultats && pResultats->iNombre() == 1);
     cContexteLargeurFixe mesure;
-    MiseEnPage(&resultats, &mesure, 1, 1);
+    MiseEnPage(pResultats.get(), &mesure, 1, 2);
+    const int32_t yVerset = pResultats->iBasEntete();
     const sAvances huit = AvancesFixes(8);
     cRetourLignes lignes;
-    ASSERT_TRUE(lignes.bCalcule(resultats, huit, 21 * 8));  // "Au commencement, Dieu" fills the first line
+    ASSERT_TRUE(lignes.bCalcule(*pResultats, huit, 21 * 8));  // "Au commencement, Dieu" fills the first line
     const sRetourAffiche retour = {&lignes, &huit};
     cContexteEnregistreur contexte;
-    DessineResultat(resultats, chargee.pBible.get(), contexte, 0, 0, 420, 400, &retour);
+    DessineResultat(*pResultats, chargee.pBible.get(), contexte, 0, 0, 420, 400, &retour);
     const uint32_t VERT = uCouleurRGB(0, 255, 0);
-    const auto *pDieu = contexte.pTexte("Dieu", 40);
-    const auto *pCrea = contexte.pTexte("créa les", 60);
+    const auto *pDieu = contexte.pTexte("Dieu", yVerset);
+    const auto *pCrea = contexte.pTexte("créa les", yVerset + 20);
     ASSERT_NE(pDieu, nullptr);
     ASSERT_NE(pCrea, nullptr);
     EXPECT_EQ(pDieu->x, X_TEXTE_VERSET + 17 * 8);
     EXPECT_EQ(pCrea->x, X_TEXTE_VERSET);
     EXPECT_EQ(pDieu->uFond, VERT);
     EXPECT_EQ(pCrea->uFond, VERT);
-    ASSERT_NE(contexte.pTexte(" cieux et la", 60), nullptr);
-    EXPECT_EQ(contexte.pTexte(" cieux et la", 60)->uFond, COULEUR_BLANC);
-    ASSERT_NE(contexte.pTexte("terre.", 80), nullptr);
-    // The references on the verses' first lines only, the next verse after the three lines.
-    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{
-                                            {40, "Genèse 1:1"}, {100, "Genèse 1:2"}}));
+    ASSERT_NE(contexte.pTexte(" cieux et la", yVerset + 20), nullptr);
+    EXPECT_EQ(contexte.pTexte(" cieux et la", yVerset + 20)->uFond, COULEUR_BLANC);
+    ASSERT_NE(contexte.pTexte("terre.", yVerset + 40), nullptr);
+    // The reference on the verse's first line only.
+    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{{yVerset, "Genèse 1:1"}}));
     // Nothing is drawn past the column.
     for (const auto &texte : contexte.aTextes) {
-        if (texte.x < X_TEXTE_VERSET) continue;
+        if (texte.x < X_TEXTE_VERSET || texte.y < yVerset) continue;
         EXPECT_LE(texte.x + 8 * static_cast<int32_t>(texte.sTexte.size()), X_TEXTE_VERSET + 21 * 8) << texte.sTexte;
     }
-    // Scrolled by 4 lines (2 of header, 2 of the first verse): its last line at the top.
+    // Scrolled past the header and two lines of the verse: its last line on top.
     contexte.aTextes.clear();
-    DessineResultat(resultats, chargee.pBible.get(), contexte, 0, 4, 420, 30, &retour);
+    DessineResultat(*pResultats, chargee.pBible.get(), contexte, 0, yVerset / 20 + 2, 420, 30, &retour);
     EXPECT_NE(contexte.pTexte("terre.", 0), nullptr);
-    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{
-                                            {-40, "Genèse 1:1"}, {20, "Genèse 1:2"}}));
-    verset.pTexte()->pProprietes = nullptr;
+    EXPECT_EQ(contexte.aA(X_REFERENCE), (std::vector<std::pair<int32_t, std::string>>{{-40, "Genèse 1:1"}}));
 }

@@ -97,6 +97,9 @@ installateur_construit() {
     compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
+# A Unix path as Wine names it (drive Z:).
+chemin_wine() { printf 'Z:%s' "${1//\//\\}"; }
+
 # The program's working folder `dossier`, with the real Bibles and an INI file
 # (so no first-run dialog) holding the lines given in UTF-8; by default, no
 # search dialog at start.
@@ -129,13 +132,15 @@ repond() {
 
 # Starts the program in folder $1 (its working directory), or the Windows
 # command given after it, and sets DISPLAY to the private virtual display it
-# runs on.
+# runs on. A command in the array `lanceur` runs the whole session (setpriv,
+# for instance).
+lanceur=()
 lance() {
     local dossier=$1
     shift
     (($#)) || set -- "$programme"
     rm -f "$travail/ecran"
-    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$@") \
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "${lanceur[@]}" "$racine/scripts/wine-run" "$@") \
         >"$travail/sortie" 2>&1 &
     pid=$!
     # wine-run may first wait for another run to finish with the Wine prefix.
