@@ -704,11 +704,12 @@ TEST_F(FenetrePrincipale, MenuDeLaFenetreSurLaBarreDeTitre) {
 
 // The wheel set to "one screen at a time" scrolls a page per notch.
 TEST_F(FenetrePrincipale, MoletteUnePageParCran) {
-    Cherche("mot");  // 13 lines, 10 to a page
+    FixeClient(700, 200);  // wide enough for the statistics line: no horizontal bar
+    Cherche("mot");        // 13 lines, 10 to a page
     sLignesMolette pageParCran(WHEEL_PAGESCROLL);
     SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(4, Barre(SB_VERT).nPos) << "une page, bornée à la dernière";
-    FixeClient(600, 100);  // 5 lines to a page
+    FixeClient(700, 100);  // 5 lines to a page
     SendMessageA(hFenetre, WM_VSCROLL, SB_BOTTOM, 0);
     ASSERT_EQ(9, Barre(SB_VERT).nPos);
     SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
