@@ -100,6 +100,8 @@
 #define ID_RECH_TOUTE_BIBLE 347
 #define ID_RECH_AFFICHES 348
 #define ID_AIDE 9
+// The live count under the expression.
+#define ID_RECH_COMPTE 5770
 
 
 // ---- Passage chooser 360 ---------------------------------------------------
