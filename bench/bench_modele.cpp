@@ -2,7 +2,8 @@
 // entry, layout) over the real French Bible, next to the engine's own run of
 // the same pattern in the same binary; and a move in the navigation history
 // over a result of 10,000 verses next to the layout of that result; painting
-// a window over a small and a whole-Bible result.
+// a window over a small and a whole-Bible result; the live count of the
+// search dialog next to the engine's run of the same expression.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "display/miseenpage.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "search/comptedirect.h"
 #include "search/motcle.h"
 #include "search/modele.h"
 #include "search/motifrecherche.h"
@@ -208,11 +210,28 @@ void BM_DessineResultat(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The live count, from the dialog's settings to its line: the search OK would
+// run, counted and dropped, the verses' highlights given back. Read against
+// BM_RechercheMoteur of the same expression; a result is shown meanwhile.
+void BM_CompteDirect(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const sCas &cas = aCas[state.range(0)];
+    Regle(modele, cas);
+    modele.Lance();
+    const sReglagesRecherche reglages = modele.Reglages();
+    char szLigne[128];
+    for (auto _ : state) LigneCompteDirect(modele, cas.pszExpression, reglages, szLigne, sizeof szLigne);
+    state.SetLabel(std::string(cas.pszNom) + " : " + szLigne);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompteDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MiseEnPageDixMille)->Unit(benchmark::kMicrosecond);
 
