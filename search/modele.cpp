@@ -307,6 +307,7 @@ cResultats *cModele::pCherche(const char *pszExpression, const sReglagesRecherch
         delete pMotif;
         return nullptr;
     }
+    pResultats->bSurPlage = r.bAvecPlage;
     *piCode = LANCE_FAIT;
     return pResultats;
 }

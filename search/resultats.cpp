@@ -20,6 +20,7 @@ cResultats::cResultats(cMotifRecherche *pMotifVoulu)
       pMotif(pMotifVoulu),
       pImpression(nullptr),
       pDernierClique(nullptr),
+      bSurPlage(0),
       pStats(new (std::nothrow) cStats()),
       pEntete(nullptr) {
     iRedimensionne(TAILLE_BLOC_RESULTATS, 0);

@@ -45,6 +45,8 @@ public:
     cMotifRecherche *pMotif;
     cObjet *pImpression;
     cReference *pDernierClique;
+    // Made by a range search, whose occurrences are counted keyword by keyword.
+    int bSurPlage;
     cStats *pStats;
     cClientFenetre *pEntete;
 
