@@ -186,6 +186,13 @@
 #define ID_APROPOS_REMARQUES 613
 
 
+// ---- Window "Répartition par livre" (command 2150) ------------------------
+#define CTL_REPARTITION_COPIER 2152
+#define CTL_REPARTITION_ANCIEN 2153
+#define CTL_REPARTITION_NOUVEAU 2154
+#define CTL_REPARTITION_SURVOL 2155
+
+
 // ---- Printing --------------------------------------------------------------
 
 
