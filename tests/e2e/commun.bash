@@ -56,12 +56,13 @@ exige_bible_francaise() {
 }
 
 # The four Bibles of the program (French, KJV, WEB, Reina-Valera), built once
-# per build tree; prints their folder.
+# per build tree, and again when the Bible compiler changed; prints their folder.
 bibles_construites() {
     local cache=$racine/build/bibles-e2e
     (
         flock 8
-        if [[ ! -f $cache/.fait ]]; then
+        if [[ ! -f $cache/.fait || -n $(find "$racine/bible" "$racine/tools/kvx" "$racine/scripts/bibles" \
+            -newer "$cache/.fait" -print -quit) ]]; then
             rm -rf "$cache"
             "$racine/scripts/bibles" "$cache" >"$travail/bibles.log" 2>&1 || exit 1
             touch "$cache/.fait"
