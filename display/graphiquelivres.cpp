@@ -4,8 +4,8 @@ namespace {
 
 // The names under the bars take this share of a row, within limits.
 int32_t iHauteurNoms(int32_t iHauteurRangee) {
-    const int32_t h = iHauteurRangee * 2 / 5;
-    return h < 40 ? 40 : h > 110 ? 110 : h;
+    const int32_t h = iHauteurRangee * 9 / 20;
+    return h < 40 ? 40 : h > 120 ? 120 : h;
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ void cFenetreRepartition::Dessine(HDC hDC, const RECT &client) {
     // The names, written downwards from under each bar, in a font that fits
     // the narrower columns (those of the Old Testament).
     const int32_t iColonne = graphique.Rangee(0).iLargeurColonne;
-    const int32_t iHauteurNoms = iColonne - 3 > 12 ? 12 : iColonne - 3 < 6 ? 6 : iColonne - 3;
+    const int32_t iHauteurNoms = iColonne - 3 > 11 ? 11 : iColonne - 3 < 6 ? 6 : iColonne - 3;
     HFONT hNoms = hPolice(iHauteurNoms, 2700);
     SelectObject(hDC, hNoms);
     for (int32_t b = 0; b < NOMBRE_LIVRES_REPARTITION; b++) {

@@ -23,7 +23,7 @@ attends_fenetre "^Choisir le livre" 100
 sleep 0.5
 xdotool type --delay 60 "Jean 3:16"
 if [[ -n ${KVX_CAPTURES:-} ]]; then
-    sleep 0.5
+    sleep 2
     capture_fenetre "$fenetre" "$KVX_CAPTURES/aller-a.png"
 fi
 xdotool key --clearmodifiers Return
@@ -43,7 +43,9 @@ attends_fenetre "^Entrer l'expression à chercher dans la Bible" 100
 dialogue=$fenetre
 sleep 0.3
 xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 60 "lumière"
+# Pasted: xdotool may drop an accented letter that it types on a busy display.
+printf 'lumière' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+v
 # After a passage, the search is offered within it: the whole Bible instead.
 xdotool key --clearmodifiers alt+b
 texte_compte=
@@ -76,6 +78,9 @@ if [[ -n ${KVX_CAPTURES:-} ]]; then
     capture_fenetre "$graphique" "$KVX_CAPTURES/repartition-livres.png"
     cp "$travail/recherche.png" "$KVX_CAPTURES/compte-direct.png"
 fi
+# Échap closes the chart.
+touches Escape
+attends 50 eval '! trouve_fenetre "^Répartition par livre"' || echec "la répartition ne s'est pas fermée sur Échap"
 fenetre=$principale
 ferme_programme
 echo "Jean 3:16 montré, « 171 versets » compté avant OK, Genèse 4 versets dans la répartition copiée"
