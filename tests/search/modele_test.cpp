@@ -290,10 +290,14 @@ TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
     EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 1) << "hors du passage";
     EXPECT_STREQ(pPassage->pStats->szTexte, "3 versets trouvés");
 
-    // A stored chapter past the end of the book: an empty passage, not the next book.
+    // A stored chapter past the end of the book: not the next book, and no
+    // empty result shown as if it were the passage.
     modele.iChapitre = 3;
-    ASSERT_NE(modele.pAffichePassage(), nullptr);
-    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
+    int iRaison = -1;
+    EXPECT_EQ(modele.pAffichePassage(&iRaison), nullptr);
+    EXPECT_EQ(iRaison, PASSAGE_ABSENT);
+    EXPECT_EQ(modele.pNavigation->iNombre(), 2);
+    EXPECT_EQ(modele.pActionCourante, pAction);
 }
 
 TEST_F(Modele, RafraichissementApresUnChangementDOptions) {
