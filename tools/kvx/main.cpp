@@ -19,6 +19,7 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/systeme.h"
+#include "win32/consoleutf8.h"
 
 #ifdef _WIN32
 #define popen _popen
@@ -181,13 +182,13 @@ int iCompile(eSource eLue, int argc, char **argv) {
     sBibleSource source;
     if (eLue == SOURCE_IMPORTEE) {
         std::string sFormat, sErreur;
-        if (iLitSourceBible(sSource, source, sFormat, sErreur) != LECTURE_REUSSIE) {
+        if (iLitSourceBible(sArgumentUTF8(sSource.c_str()), source, sFormat, sErreur) != LECTURE_REUSSIE) {
             Ecrit(stderr, "kvx : " + sErreur + "\n");
             return 1;
         }
         Ecrit(stdout, "Format lu : " + sFormat + "\n");
         std::string sNom, sAuteur, sInformations;
-        ProposeEnTete(source, sSource, sNom, sAuteur, sInformations);
+        ProposeEnTete(source, sArgumentUTF8(sSource.c_str()), sNom, sAuteur, sInformations);
         if (!bLangue) options.sLangue = sNom;
         if (!bAuteur) options.sAuteur = sAuteur;
         if (!bInformations) options.sInformations = sInformations;
@@ -315,6 +316,7 @@ int iInspecte(const std::string &sCommande, const char *pszFichier) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    ConsoleEnUTF8();
     if (argc < 2) return Usage();
     std::string sCommande = argv[1];
     if (sCommande == "--help" || sCommande == "-h" || sCommande == "aide") {
