@@ -41,8 +41,9 @@ attends 100 eval '! trouve_fenetre "^Ajouter une Bible$"' || echec "le dialogue 
 ls "$dossier"/*.tmp 2>/dev/null && echec "fichier temporaire laissé"
 
 fenetre=$principale
+sleep 2  # the window repainted where the dialog was, before the menu is read from the screen
 lit_menu_bibles 0
-touches Escape Escape Escape
+touches Escape Escape  # the popup, then the menu bar (a third one would minimise)
 ((lignes_bibles == 5)) || echec "$lignes_bibles Bibles dans le menu, attendu 5"
 ((coche_bibles == 4)) || echec "coche sur la Bible $coche_bibles, attendu 4 (KJV (OSIS), ajoutée à la fin)"
 sleep 0.5
