@@ -1,12 +1,12 @@
 #include "bible/labible.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "bible/libellesbible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
-#include "foundation/proprieteschaine.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/stats.h"
@@ -26,16 +26,19 @@ void Copie(char *pszDestination, const char *pszSource) {
 }  // namespace
 
 cLaBible::cLaBible(const char *pszFichier)
-    : cListeObjetsTypes(0, 1), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
-      ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)) {
+    : cListeObjetsTypes(0, 0), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
+      ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)),
+      pszTexteBible(nullptr), aVersets(nullptr), iVersetsCrees(0) {
     iAccepteType(TYPE_REFERENCE);
-    iRedimensionne(NOMBRE_VERSETS_PREVUS, 0);
     for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
     for (int32_t &i : aiPremierVerset) i = POSITION_ABSENTE;
     Charge(pszFichier);
 }
 
 cLaBible::~cLaBible() {
+    for (int32_t i = 0; i < iVersetsCrees; i++) aVersets[i].~cReference();
+    std::free(aVersets);
+    std::free(pszTexteBible);
     delete pCartouche;
     delete pNomFichier;
 }
@@ -153,37 +156,68 @@ int cLaBible::iLitNoms(FILE *pFichier) {
     return 1;
 }
 
+namespace {
+
+// Bytes of the file after its current position, or -1 when they cannot be told.
+long liOctetsRestants(FILE *pFichier) {
+    long liPosition = std::ftell(pFichier);
+    if (liPosition < 0 || std::fseek(pFichier, 0, SEEK_END) != 0) return -1;
+    long liFin = std::ftell(pFichier);
+    if (std::fseek(pFichier, liPosition, SEEK_SET) != 0 || liFin < liPosition) return -1;
+    return liFin - liPosition;
+}
+
+}  // namespace
+
 int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iErreur = 0;
     cLecteurSectionFichier lecteur(pFichier, 4, &iErreur);
-    if (iErreur != 0) {
+    // The whole section goes into one block, each line's text in place with a
+    // NUL after it: a section can claim more than the file holds, so the block
+    // is no larger than what is left to read.
+    const long liRestants = iErreur == 0 ? liOctetsRestants(pFichier) : -1;
+    if (liRestants >= 0) {
+        size_t uContenu = lecteur.uReste;
+        if (static_cast<unsigned long>(liRestants) < uContenu) uContenu = static_cast<size_t>(liRestants);
+        pszTexteBible = static_cast<char *>(std::malloc(uContenu + 1));
+    }
+    if (iErreur != 0 || !pszTexteBible) {
         char szCode[24];
         std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
         iBoiteMessage(szCode, IHMLangue().LibelleDefaut(5102, "Erreur ouverture fichier Bible."));
         bValide = 0;
         return 1;
     }
-    char acLigne[TAILLE_TAMPON_LIGNE];
+    // Where each line starts in the block, until the verses are made.
+    uint32_t *auDebuts = nullptr;
+    int32_t iCapaciteDebuts = 0;
+    size_t uPosition = 0;
     int32_t iLivrePrecedent = -1;
     int32_t iChapitrePrecedent = -1;
     int32_t iVersets = 0;
+    // A refused line ends the reading with its own message alone.
+    int bLigneRefusee = 0;
     for (;;) {
         iErreur = 0;
-        int iFin = lecteur.iLitLigne(acLigne, &iErreur);
+        char *pszLigne = pszTexteBible + uPosition;
+        int iFin = lecteur.iLitLigne(pszLigne, &iErreur);
         if (iErreur != 0) {
             MessageLectureBible(5400, "Un verset est trop long.");
             bValide = 0;
-            return 1;
+            bLigneRefusee = 1;
+            break;
         }
         if (iFin) break;
-        int32_t iLivre = static_cast<unsigned char>(acLigne[0]);
-        int32_t iChapitre = static_cast<unsigned char>(acLigne[1]);
-        int32_t iVerset = static_cast<unsigned char>(acLigne[2]);
+        uPosition += std::strlen(pszLigne + 3) + 4;
+        int32_t iLivre = static_cast<unsigned char>(pszLigne[0]);
+        int32_t iChapitre = static_cast<unsigned char>(pszLigne[1]);
+        int32_t iVerset = static_cast<unsigned char>(pszLigne[2]);
         if (iLivre >= NOMBRE_LIVRES) {
             MessageLectureBible(5401, "Numéro de livre au-delà de l'Apocalypse.");
-            iBoiteMessage(acLigne, pszTitreLectureBible());
+            iBoiteMessage(pszLigne, pszTitreLectureBible());
             bValide = 0;
-            return 1;
+            bLigneRefusee = 1;
+            break;
         }
         ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
         aiVersetsLivre[iLivre]++;
@@ -192,7 +226,8 @@ int cLaBible::iLitTexte(FILE *pFichier) {
             if (iChapitres >= NOMBRE_CHAPITRES_MAX) {
                 MessageLectureBible(5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.");
                 bValide = 0;
-                return 1;
+            bLigneRefusee = 1;
+                break;
             }
             aiPremierVerset[iChapitres] = iVersets;
             if (iLivre != iLivrePrecedent) aiPremierChapitre[iLivre] = iChapitres;
@@ -203,30 +238,60 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
             MessageLectureBible(5402, "Titre de psaume présent hors des psaumes.");
             bValide = 0;
-            return 1;
+            bLigneRefusee = 1;
+            break;
         }
-        cReference *pReference = new (std::nothrow) cReference(
-            static_cast<uint16_t>(iLivre), static_cast<uint16_t>(iChapitre), static_cast<uint16_t>(iVerset), acLigne + 3);
-        if (pReference && iAjoute(pReference) == 0) {
-            iVersets++;
-        } else {
-            delete pReference;
+        if (iVersets == iCapaciteDebuts) {
+            int32_t iNouvelle = iCapaciteDebuts ? 2 * iCapaciteDebuts : NOMBRE_VERSETS_PREVUS;
+            uint32_t *auNouveaux =
+                static_cast<uint32_t *>(std::realloc(auDebuts, sizeof(uint32_t) * static_cast<size_t>(iNouvelle)));
+            if (!auNouveaux) {
+                bValide = 0;
+                char szNombre[24];
+                std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
+                iBoiteMessage(szNombre, IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
+                break;
+            }
+            auDebuts = auNouveaux;
+            iCapaciteDebuts = iNouvelle;
+        }
+        auDebuts[iVersets++] = static_cast<uint32_t>(pszLigne - pszTexteBible);
+    }
+    // The lines read before a refused one stay verses of the (invalid) Bible.
+    CreeVersets(auDebuts, iVersets);
+    if (bValide) {
+        if (lecteur.iVerifieCRC(&iErreur)) {
+            MessageLectureBible(5499, "CRC non présent ou invalide.");
             bValide = 0;
-            char szNombre[24];
-            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-            iBoiteMessage(szNombre, IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
         }
     }
-    if (lecteur.iVerifieCRC(&iErreur)) {
-        MessageLectureBible(5499, "CRC non présent ou invalide.");
-        bValide = 0;
-    }
+    std::free(auDebuts);
+    if (bLigneRefusee) return 1;
     if (!bValide)
         MessageLectureBibleAvecSite(5500, "Le texte de la Bible est erroné, ou trop vieux.\n"
                                           "La concordance ne peut donc démarrer.\n"
                                           "Mettez à jour le texte, puis relancez la concordance.\n\n"
                                           "Vous pouvez la télécharger sur\n");
     return bValide ? 0 : 1;
+}
+
+void cLaBible::CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes) {
+    if (iNombreLignes == 0) return;
+    aVersets = static_cast<cReference *>(std::malloc(sizeof(cReference) * static_cast<size_t>(iNombreLignes)));
+    if (!aVersets || iRedimensionne(iNombreLignes < 2 ? 2 : iNombreLignes, 0) < iNombreLignes) {
+        if (!bValide) return;
+        bValide = 0;
+        iBoiteMessage("0", IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
+        return;
+    }
+    for (int32_t i = 0; i < iNombreLignes; i++) {
+        char *pszLigne = pszTexteBible + auDebuts[i];
+        cReference *pVerset = new (&aVersets[i])
+            cReference(static_cast<unsigned char>(pszLigne[0]), static_cast<unsigned char>(pszLigne[1]),
+                       static_cast<unsigned char>(pszLigne[2]), pszLigne + 3, cTexteEnrichi::sEmprunt());
+        iVersetsCrees++;
+        iAjoute(pVerset);
+    }
 }
 
 cReference *cLaBible::pVerset(int32_t iPositionVerset) {
@@ -256,19 +321,6 @@ int cLaBible::bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset)
     return n == 0 || pReference->iChapitre == sChapitre + 1;
 }
 
-namespace {
-
-// A verse shown in a passage: no highlight over its whole text.
-int iAjouteSansSurlignage(cResultats *pResultats, cReference *pReference) {
-    if (pReference->pTexte() && pReference->pTexte()->pszTexte()) {
-        cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pReference->pTexte()->pszTexte())), 0);
-        pReference->pTexte()->iConstruitProprietes(&cellules);
-    }
-    return pResultats->iAjouteVerset(pReference);
-}
-
-}  // namespace
-
 cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche) {
     cResultats *pResultats = new (std::nothrow) cResultats(nullptr);
     if (!pResultats) return nullptr;
@@ -288,7 +340,7 @@ cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerse
                              (sChapitre >= 0 && pReference->iChapitre != usChapitre)))
             break;
         if (bDecoche) pReference->bCoche = 0;
-        if (iAjouteSansSurlignage(pResultats, pReference) != 0) break;
+        if (pResultats->iAjouteVerset(pReference) != 0) break;
     }
     return pResultats;
 }

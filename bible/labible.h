@@ -1,5 +1,6 @@
 // One Bible held wholly in memory: the list of its verses (cReference, in file
-// order) with the tables that give where each book and chapter begins, the
+// order; the verses lie in one array and their texts in one block, the text
+// section as read, so that a Bible is a handful of heap blocks) with the tables that give where each book and chapter begins, the
 // names of its books, and its header.
 #pragma once
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
     // when the verse position is 0 or more; otherwise the verses from it on,
     // within its book and, when the chapter position is 0 or more, within its
     // chapter. Negative positions count as 0 for the start. With bDecoche each
-    // verse loses its check mark. Each verse's text is left without highlights.
+    // verse loses its check mark. Having no pattern, it shows its verses without highlight.
     // Empty when the address holds no verse of the book; null when memory runs out.
     cResultats *pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche);
     // A new result set of every checked verse in Bible order, with no
@@ -82,11 +83,18 @@ private:
     // Each returns 0 when the loading may go on.
     int iLitNoms(FILE *pFichier);
     int iLitTexte(FILE *pFichier);
+    // Makes the verses of the lines read, each at its start in the text block.
+    void CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes);
 
     // Number of chapter entries filled in aiPremierVerset.
     int32_t iChapitres;
     // The file name given at construction, which the header's messages name.
     cChaine *pNomFichier;
+    // The text section, each verse's text followed by a NUL; owned.
+    char *pszTexteBible;
+    // The verses, iVersetsCrees of them constructed; owned.
+    cReference *aVersets;
+    int32_t iVersetsCrees;
 
     cLaBible(const cLaBible &) = delete;
     cLaBible &operator=(const cLaBible &) = delete;

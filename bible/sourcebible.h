@@ -55,10 +55,14 @@ void LitLivreUSFM(const std::string &sTexte, sBibleSource &bible);
 int iLitDossierUSFM(const std::string &sDossier, sBibleSource &bible, std::string &sErreur);
 // Reads a SWORD module exported by mod2imp ("$$$Book C:V" then the OSIS or
 // ThML text); markup stripped, notes dropped, a psalm's canonical title
-// becomes verse 0.
-void LitExportSWORD(const std::string &sTexte, sBibleSource &bible);
+// becomes verse 0. Where markup alone separated two words (a note, a word
+// element closing where another opens), a space keeps them apart. The
+// pilcrows (paragraph signs) are dropped unless bPiedsDeMouche. Each of the 66
+// books takes the name its introduction gives it, found by its identity, else
+// the name of its key in the export.
+void LitExportSWORD(const std::string &sTexte, sBibleSource &bible, bool bPiedsDeMouche = false);
 // The text of a piece of OSIS markup (what LitExportSWORD keeps of an entry),
-// with the canonical psalm title it holds apart.
+// with the canonical psalm title it holds apart; pilcrows dropped.
 void DepouilleOSIS(const std::string &sBalises, std::string &sTexte, std::string &sTitrePsaume);
 
 // The readers of whole files (UTF-8 text): 0, 1 with the reason in sErreur

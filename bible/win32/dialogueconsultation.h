@@ -1,5 +1,6 @@
 // The passage chooser (dialog 360): a book, then optionally a chapter and a
-// verse of the current Bible; on OK that passage is shown as a new result.
+// verse of the current Bible, chosen in the lists or typed in the field "Aller
+// à :", which the lists follow; on OK that passage is shown as a new result.
 // Resizable by its border and by the grip it draws in its bottom-right corner;
 // its placement is kept in the setting "BD Consultation".
 #pragma once
@@ -12,8 +13,9 @@
 class cModele;
 
 // Opens the chooser over hProprietaire. On OK the chosen passage is shown
-// through the model, with the wait cursor, and the result is 1; otherwise,
-// and without a Bible, 2.
+// through the model, with the wait cursor, and the result is 1 (IDOK); when
+// it cannot be shown, a message says why and the result is IDABORT; after
+// Annuler, and without a Bible, 2.
 int iOuvreConsultation(HWND hProprietaire, cModele &modele);
 
 class cDialogueConsultation {
@@ -31,6 +33,9 @@ private:
     void RemplitLivres();
     void LivreChoisi();
     void ChapitreChoisi();
+    // The field changed: the lists follow what it names, or the line under it
+    // says why it cannot be read, and OK waits.
+    void ReferenceTapee();
     void Valide();
     void Annule();
     void Defaut();
@@ -54,6 +59,10 @@ private:
     int32_t aiLivres[NOMBRE_LIVRES];
     int32_t iLivres;
     cDispositionConsultation disposition;
+    // The field holds a text that cannot be read: OK and Enter do nothing.
+    bool bReferenceIllisible;
+    // How far the field and its message line end from the right edge.
+    int iDroiteAller;
     // How far each column title stands right of its list.
     int iDecalageTitreChapitres, iDecalageTitreVersets;
     // The placement at opening, which "Défaut" brings back.

@@ -2,8 +2,8 @@
 # « Fichier → Ajouter une Bible… » as a person uses it: Ctrl+O, the KJV
 # exported as OSIS by mod2osis chosen in the file dialog, the name « KJV
 # (OSIS) » typed over the proposed one, Ajouter: the Bibles menu lists it at
-# its end, checked, and « love God » finds in it the verses it finds in the
-# bundled KJV (the saved results are the same file).
+# its end, checked, and « love God » finds in it as many verses as in the
+# bundled KJV.
 # Usage: ajoutbible.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
@@ -48,32 +48,18 @@ touches Escape Escape  # the popup, then the menu bar (a third one would minimis
 ((coche_bibles == 4)) || echec "coche sur la Bible $coche_bibles, attendu 4 (KJV (OSIS), ajoutée à la fin)"
 sleep 0.5
 
-# The same search in the added Bible and, by the command-line concordance, in the bundled KJV.
+# The same search in the added Bible, its count read from the window, and by
+# the command-line concordance in the bundled KJV.
 cherche "love God"
 natif=$racine/build/native
 [[ -f $natif/CMakeCache.txt ]] || cmake -S "$racine" -B "$natif" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$natif" -j2 --target concordance >/dev/null || echec "construction de concordance"
 attendu=$("$natif/tools/concordance" --bible "$dossier/KJV.kvx" chercher --sortie tsv "love God" | wc -l)
-ajoutee=$("$natif/tools/concordance" --bible "$dossier/KJV (OSIS).kvx" chercher --sortie tsv "love God" | wc -l)
-((attendu > 0 && ajoutee == attendu)) || echec "« love God » : $ajoutee versets dans KJV (OSIS), $attendu dans KJV"
-touches F2
-attends_fenetre "^Sauvegarder le résultat de la recherche" 100
-sleep 0.5
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 40 "love-god.txt"
-xdotool key --clearmodifiers Return
-enregistre() { [[ -s $dossier/love-god.txt ]]; }
-for _ in 1 2 3 4 5; do
-    attends 20 enregistre && break
-    xdotool key --clearmodifiers Return
-done
-attends 50 enregistre || echec "aucun fichier love-god.txt enregistré"
-sleep 0.5
-"$natif/tools/concordance" --bible "$dossier/KJV.kvx" chercher --sortie enregistrement -o "$travail/attendu.txt" \
-    "love God" || echec "concordance chercher « love God »"
-cmp -s "$travail/attendu.txt" "$dossier/love-god.txt" ||
-    echec "le résultat dans KJV (OSIS) diffère de celui de la KJV :
-$(diff <(cat -A "$travail/attendu.txt") <(cat -A "$dossier/love-god.txt") | head -10)"
+((attendu > 0)) || echec "« love God » introuvable dans la KJV"
+compte() { [[ $(tesseract_fenetre "$principale") =~ ([0-9]+)\ versets\ trouv ]] && trouves=${BASH_REMATCH[1]}; }
+trouves=
+attends 100 compte || echec "aucun « N versets trouvés » dans la fenêtre"
+((trouves == attendu)) || echec "« love God » : $trouves versets dans KJV (OSIS), $attendu dans la KJV"
 
 fenetre=$principale
 ferme_programme

@@ -11,11 +11,11 @@
 #include "display/proprietetexte.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
-#include "foundation/fluxcrlf.h"
 #include "foundation/proprieteschaine.h"
 #include "foundation/tablescaracteres.h"
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
+#include "settings/ecrituresure.h"
 #include "shell/ecritresultat.h"
 #include "utf8.h"
 
@@ -53,10 +53,11 @@ const char *pszCouleur(uint32_t uValeur) {
     return nullptr;
 }
 
-template <class F> void PourChaqueRun(cReference *pVerset, F f) {
-    cListeObjets *pRuns = pVerset->pTexte() ? pVerset->pTexte()->pProprietes : nullptr;
-    for (int32_t i = 0, n = pRuns ? pRuns->iNombre() : 0; i < n; i++)
-        f(static_cast<cProprieteTexte *>(pRuns->pObjet(i)));
+// The runs with which the result shows the verse.
+template <class F> void PourChaqueRun(cResultats *pResultats, cReference *pVerset, F f) {
+    cListeObjets runs(0, 1);
+    if (pResultats->iRunsVerset(pVerset, &runs) != 0) return;
+    for (int32_t i = 0, n = runs.iNombre(); i < n; i++) f(static_cast<cProprieteTexte *>(runs.pObjet(i)));
 }
 
 // The verse's count, tested again with the search's own pattern: the plain
@@ -77,12 +78,13 @@ int32_t iOccurrences(cMotifRecherche *pMotif, cReference *pVerset, int bSurPlage
 
 }  // namespace
 
-int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier) {
+int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier, std::string &sRaison) {
     if (pszFichier) {
-        std::FILE *pFichier = pOuvreFichierCRLF(pszFichier);
-        if (!pFichier) return 1;
-        EcritResultatDans(pResultats, pNoms, pFichier);
-        return std::fclose(pFichier) == 0 ? 0 : 1;
+        cEcritureSure ecriture(pszFichier, true);
+        if (ecriture.pFlux()) EcritResultatDans(pResultats, pNoms, ecriture.pFlux());
+        if (ecriture.iTermine() == 0) return 0;
+        sRaison = ecriture.pszRaison();
+        return 1;
     }
     // The same text written aside, then shown in UTF-8 with the system's line ends.
     std::string sChemin;
@@ -147,7 +149,7 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
         std::string sTexte = pVerset->pTexte() && pVerset->pTexte()->pszTexte() ? pVerset->pTexte()->pszTexte() : "";
         for (char &c : sTexte) c = static_cast<char>(aucAffichage[static_cast<unsigned char>(c)]);
         int32_t iFait = 0;
-        PourChaqueRun(pVerset, [&](cProprieteTexte *pRun) {
+        PourChaqueRun(pResultats, pVerset, [&](cProprieteTexte *pRun) {
             if (pRun->iDebut < iFait || pRun->iDebut + pRun->iLongueur > static_cast<int32_t>(sTexte.size())) return;
             sLigne += sVersUTF8(sTexte.substr(iFait, pRun->iDebut - iFait));
             const char *pszCouleur = ::pszCouleur(pRun->iValeur);
@@ -163,7 +165,7 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
 void SortieTsv(cResultats *pResultats, int bSurPlage, std::FILE *pSortie) {
     PourChaqueVerset(pResultats, [&](cReference *pVerset) {
         std::string sRuns;
-        PourChaqueRun(pVerset, [&](cProprieteTexte *pRun) {
+        PourChaqueRun(pResultats, pVerset, [&](cProprieteTexte *pRun) {
             if (pRun->iValeur == 0) return;
             if (!sRuns.empty()) sRuns += ",";
             sRuns += std::to_string(pRun->iDebut) + ":" + std::to_string(pRun->iLongueur) + ":" +

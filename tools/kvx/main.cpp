@@ -78,6 +78,8 @@ const char *const pszAide =
     "  --remplacer               Écrit « ? » à la place des caractères que la\n"
     "                            concordance ne sait pas afficher (grec, hébreu...) ;\n"
     "                            sans cette option, un tel texte est refusé.\n"
+    "  --pieds-de-mouche         (sword) Garde les pieds-de-mouche « ¶ » de\n"
+    "                            paragraphe, écartés par défaut.\n"
     "\n"
     "Dans les livres USFM, les notes et renvois (\\f, \\x...), les introductions,\n"
     "les titres de section et les références parallèles sont écartés ; les mots\n"
@@ -85,15 +87,25 @@ const char *const pszAide =
     "Psaumes devient le verset 0, titre du psaume. Les livres hors des 66 sont\n"
     "ignorés et signalés.\n"
     "\n"
-    "Les livres sont reconnus à leurs codes (OSIS, USFM, numéros Zefania) ou à\n"
+    "Dans un module SWORD, les notes, les variantes, les titres de section et\n"
+    "les noms des interlocuteurs sont écartés ; là où le balisage seul séparait\n"
+    "deux mots (une note, un mot balisé qui se ferme quand un autre s'ouvre),\n"
+    "un espace les garde séparés, comme dans le texte imprimé ; les noms divins\n"
+    "sont en capitales (LORD). Le titre d'un psaume devient son verset 0.\n"
+    "Chacun des 66 livres prend le nom que le module lui donne, trouvé par\n"
+    "l'identité du livre (à défaut, le nom de sa clé SWORD) ; les livres hors\n"
+    "des 66 sont ignorés et comptés (« 12 livres hors des 66 ignorés »).\n"
+    "\n"
+        "Les livres sont reconnus à leurs codes (OSIS, USFM, numéros Zefania) ou à\n"
     "leurs noms français, anglais, espagnols ou allemands ; ceux hors des 66\n"
     "sont ignorés et comptés ; les titres de psaumes deviennent le verset 0.\n"
     "\n"
     "Le texte est converti en Windows-1252 : apostrophes et guillemets\n"
-    "typographiques deviennent ' et \". Un texte qui contient des caractères\n"
-    "hors de cette page de code est refusé avant toute écriture, sauf avec\n"
-    "--remplacer. Le fichier est écrit à côté sous un nom temporaire, puis\n"
-    "renommé.\n";
+    "typographiques deviennent ' et \" (la recherche ne confond pas ’ et ' :\n"
+    "ainsi l'apostrophe du clavier trouve le verset). Un texte qui contient des\n"
+    "caractères hors de cette page de code est refusé avant toute écriture,\n"
+    "sauf avec --remplacer. Le fichier est écrit à côté sous un nom temporaire,\n"
+    "puis renommé.\n";
 
 int Usage() {
     Ecrit(stderr, "Usage : kvx importe|usfm|sword|info|verifie|texte ... (kvx --help pour l'aide)\n");
@@ -131,10 +143,15 @@ int iCompile(eSource eLue, int argc, char **argv) {
     std::string sSortie;
     sOptionsCompilation options;
     bool bDate = false, bHeure = false, bLangue = false, bInformations = false, bAuteur = false;
+    bool bPiedsDeMouche = false;
     for (int i = 3; i < argc; i++) {
         std::string sOption = argv[i];
         if (sOption == "--sans-noms" || sOption == "--remplacer") {
             (sOption == "--sans-noms" ? options.bSectionNoms : options.bRemplacerInconnus) = sOption == "--remplacer";
+            continue;
+        }
+        if (sOption == "--pieds-de-mouche" && eLue == SOURCE_SWORD) {
+            bPiedsDeMouche = true;
             continue;
         }
         if (i + 1 >= argc) return Usage();
@@ -219,7 +236,7 @@ int iCompile(eSource eLue, int argc, char **argv) {
                 return 1;
             }
         }
-        LitExportSWORD(sExport, source);
+        LitExportSWORD(sExport, source, bPiedsDeMouche);
     }
 
     std::vector<std::string> asAvertissements;
