@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "bible/win32/dialogueajoutbible.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
@@ -291,6 +292,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_AJOUTER_BIBLE: AjouteBible(); break;
     case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
@@ -342,6 +344,13 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
+}
+
+void cFenetrePrincipale::AjouteBible() {
+    std::string sFichier;
+    if (iAjouteBible(hFenetre, sFichier) != IDOK) return;
+    cSectionAttente attente;
+    if (modele.bAjouteBible(sFichier.c_str())) ReconstruitMenu();
 }
 
 void cFenetrePrincipale::ActionDemarrage() {

@@ -74,6 +74,8 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
+    void AjouteBible();
     cResultats *pResultatsCourants();
 
     cMoteurGraphiqueWin32 &moteur;
