@@ -1,7 +1,7 @@
 // One verse as shown in the results window: its reference, its text as read
-// and without punctuation (both with highlight runs), and its check mark. The
-// Bible owns its verses; result sets only point to them, so a check mark shows
-// in every result.
+// and without punctuation, and its check mark. The Bible owns its verses;
+// result sets only point to them, so a check mark shows in every result, and
+// each result makes the verse's highlight runs when it draws it.
 #pragma once
 #include <cstddef>
 
@@ -9,7 +9,6 @@
 
 #include "display/texteenrichi.h"
 
-class cProprietesChaine;
 class cListeObjets;
 class cNomsLivres;
 
@@ -77,8 +76,6 @@ public:
     cTexteEnrichi *pTexte() { return &texte; }
     // Null only when memory runs out.
     cTexteEnrichi *pTexteSansPonctuation();
-    // Working highlight cells while a search or a passage marks the verse.
-    cProprietesChaine *pProprietesCaracteres;
     // The text broken into print lines (cIntervalle), owned; null until a print
     // job wraps the verse.
     cListeObjets *pLignes;

@@ -13,7 +13,6 @@
 #include "display/miseenpage.h"
 #include "display/vueresultats.h"
 #include "foundation/systeme.h"
-#include "search/gardesurbrillances.h"
 #include "search/motcle.h"
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
@@ -114,6 +113,8 @@ cModele::~cModele() {
     delete pBibles;
     pBibles = nullptr;
     pVersets = nullptr;
+    for (cLaBible *pBible : apBiblesRemplacees) delete pBible;
+    apBiblesRemplacees.clear();
     delete pOptions;
     pOptions = nullptr;
 }
@@ -187,6 +188,32 @@ int cModele::bChoisitBible(int32_t i) {
     return 1;
 }
 
+int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
+    if (!pBibles) return 0;
+    int bSucces = 0;
+    auto *pNouvelle = new (std::nothrow) cFichierBible(pszFichier, &bSucces, pszDossier);
+    if (!pNouvelle || !bSucces) {
+        delete pNouvelle;
+        return 0;
+    }
+    int32_t i = pBibles->iChercheFichier(pszFichier, 0);
+    if (i >= 0) {
+        cLaBible *pAncienne = pBibles->pFichier(i)->pRemplaceBible(*pNouvelle);
+        delete pNouvelle;
+        if (pAncienne) apBiblesRemplacees.push_back(pAncienne);
+        if (i == iBible) iBible = -1;  // chosen again below, with its new verses
+    } else {
+        i = pBibles->iNombre();
+        // Appended while the menu has room (1301 to 1399): the sorted insertion would
+        // move the Bibles that results already shown refer to by position.
+        if (i >= 99 || pBibles->cListeObjetsTypes::iAjoute(pNouvelle) != 0) {
+            delete pNouvelle;
+            return 0;
+        }
+    }
+    return bChoisitBible(i);
+}
+
 cNomsLivres *cModele::pNomsBible(int32_t i) {
     cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
     return pFichier ? pFichier->pBible : nullptr;
@@ -244,12 +271,25 @@ cAction *cModele::pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int
     return pAction;
 }
 
-cAction *cModele::pAffichePassage() {
-    if (!pVersets) return nullptr;
-    const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
-    const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
-    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0, bOccurrences);
-    if (pAction) iSource = 1;
+cAction *cModele::pAffichePassage(int *piRaison) {
+    int iRaison = PASSAGE_AFFICHE;
+    cAction *pAction = nullptr;
+    if (!pVersets) {
+        iRaison = PASSAGE_SANS_BIBLE;
+    } else {
+        const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
+        const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
+        cResultats *pPassage = pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche);
+        if (pPassage && pPassage->iNombre() == 0) {
+            delete pPassage;
+            iRaison = PASSAGE_ABSENT;
+        } else {
+            pAction = pAffiche(pPassage, 0, bOccurrences);
+            if (pAction) iSource = 1;
+            else iRaison = PASSAGE_MEMOIRE;
+        }
+    }
+    if (piRaison) *piRaison = iRaison;
     return pAction;
 }
 
@@ -307,7 +347,6 @@ cResultats *cModele::pCherche(const char *pszExpression, const sReglagesRecherch
         delete pMotif;
         return nullptr;
     }
-    pResultats->bSurPlage = r.bAvecPlage;
     *piCode = LANCE_FAIT;
     return pResultats;
 }
@@ -329,12 +368,7 @@ int cModele::iCompte(const char *pszExpression, const sReglagesRecherche &reglag
                      int32_t *piOccurrences) {
     int32_t iBiblePortee = iBible;
     int iCode = LANCE_FAIT;
-    cResultats *pResultats = nullptr;
-    {
-        // The verses searched get back the highlights they show.
-        cGardeSurbrillances garde(pPortee(reglages, &iBiblePortee));
-        pResultats = pCherche(pszExpression, reglages, 0, &iBiblePortee, &iCode);
-    }
+    cResultats *pResultats = pCherche(pszExpression, reglages, 0, &iBiblePortee, &iCode);
     if (!pResultats) return iCode;
     *piVersets = pResultats->iNombre();
     *piOccurrences = pResultats->pStats ? pResultats->pStats->iNombreOccurrences : -1;

@@ -5,6 +5,7 @@
 // its settings in the preference store.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "display/copieversets.h"
 #include "display/listeactions.h"
@@ -44,6 +45,9 @@ enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIV
 
 // The model is also what copied verses take their layout and book names from:
 // the latest model created is the copy source, until it is deleted.
+// Why a passage could not be shown.
+enum : int { PASSAGE_AFFICHE = 0, PASSAGE_SANS_BIBLE = 1, PASSAGE_ABSENT = 2, PASSAGE_MEMOIRE = 3 };
+
 class cModele : public cObjet, public cSauvegardeModele, public cSourceCopie {
 public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
@@ -66,9 +70,9 @@ public:
     // The settings Lance searches with: the model's own.
     sReglagesRecherche Reglages();
     // Counts what a search of the expression with these settings would find,
-    // as Lance would find it, without showing it, changing any check mark or
-    // the highlights of any verse: the Lance result code, and on LANCE_FAIT
-    // the number of verses and of occurrences.
+    // as Lance would find it, without showing it or changing any check mark:
+    // the Lance result code, and on LANCE_FAIT the number of verses and of
+    // occurrences.
     int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                 int32_t *piOccurrences);
     // Writes the settings, the history and the options to the preference store;
@@ -82,8 +86,9 @@ public:
     // Shows the passage iLivre, iChapitre, iVerset of the current Bible as a new
     // result, unchecking its verses when "Décocher avant une consultation" is
     // on; the next search is then offered within it. Null when nothing could
-    // be shown (no Bible, no memory).
-    cAction *pAffichePassage();
+    // be shown, piRaison (when given) saying why: no Bible, a passage that
+    // holds no verse of this Bible (nothing is then shown), no memory.
+    cAction *pAffichePassage(int *piRaison = nullptr);
     // A move in the navigation history. positions: the window's on entry, the
     // target's after a move. Null and nothing changed when it is not possible.
     cAction *pDeplace(eDeplacement deplacement, sPositionsDefilement &positions);
@@ -129,7 +134,19 @@ public:
     cListeActions *pNavigation;
     int32_t iBible;
 
+    // Adds the Bible of file pszFichier of folder pszDossier (null: the working
+    // directory, where the program reads its Bibles), just written,
+    // and makes it current. A file new to the catalogue is appended (results
+    // already shown keep their Bible's position); a file the catalogue holds
+    // has its entry take the new Bible, the old one staying in memory for the
+    // results that show its verses. 1 when done; 0 when the file does not load
+    // (its messages shown) or the menu is full.
+    int bAjouteBible(const char *pszFichier, const char *pszDossier = nullptr);
+
 private:
+    // Bibles replaced by bAjouteBible, kept as long as the model.
+    std::vector<cLaBible *> apBiblesRemplacees;
+
     void LitReglages();
     // The search itself, for Lance and iCompte: the result (null with the
     // code in *piCode) and the Bible its verses come from.

@@ -58,6 +58,13 @@ private:
     // The client area, drawn off screen then copied to hDC at once.
     void DessineClient(HDC hDC);
     void Molette(int32_t iValeur);
+    // Whether a point of the screen lies in the client area (-1, -1: the
+    // keyboard's request, which is).
+    bool bDansLaZoneClient(int32_t x, int32_t y);
+    // The smallest size the frame can be dragged to.
+    void TailleMinimale(MINMAXINFO *pTailles);
+    // The lines the menu bar takes in a window of that inner width.
+    LONG iLignesMenu(LONG iLargeur);
     void EntreeMenu();
     // The current language file's name, empty when none.
     static std::string sFichierLangue();
@@ -68,6 +75,8 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
+    void AjouteBible();
     cResultats *pResultatsCourants();
 
     cMoteurGraphiqueWin32 &moteur;

@@ -97,6 +97,9 @@ installateur_construit() {
     compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
+# A Unix path as Wine names it (drive Z:).
+chemin_wine() { printf 'Z:%s' "${1//\//\\}"; }
+
 # The program's working folder `dossier`, with the real Bibles and an INI file
 # (so no first-run dialog) holding the lines given in UTF-8; by default, no
 # search dialog at start.
@@ -129,13 +132,15 @@ repond() {
 
 # Starts the program in folder $1 (its working directory), or the Windows
 # command given after it, and sets DISPLAY to the private virtual display it
-# runs on.
+# runs on. A command in the array `lanceur` runs the whole session (setpriv,
+# for instance).
+lanceur=()
 lance() {
     local dossier=$1
     shift
     (($#)) || set -- "$programme"
     rm -f "$travail/ecran"
-    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$@") \
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "${lanceur[@]}" "$racine/scripts/wine-run" "$@") \
         >"$travail/sortie" 2>&1 &
     pid=$!
     # wine-run may first wait for another run to finish with the Wine prefix.
@@ -243,14 +248,24 @@ texte_ini() {
     iconv -f CP1252 -t UTF-8 "$1/Tessaradon-Dididororuv.ini"
 }
 
+# Geometry (WxH+X+Y) of window $1 on the screen.
+geometrie_fenetre() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { l = $2 } /^HEIGHT=/ { h = $2 }
+        END { printf "%dx%d+%d+%d", l, h, x, y }'
+}
+
+# The text of window $1 read from the screen (a crop scaled 3x, tesseract in French).
+tesseract_fenetre() {
+    capture "$travail/lecture.png"
+    convert "$travail/lecture.png" -crop "$(geometrie_fenetre "$1")" +repage -resize 300% "$travail/lecture-3x.png"
+    tesseract "$travail/lecture-3x.png" - -l fra 2>/dev/null
+}
+
 # Screenshot of window $1 alone into $2.
 capture_fenetre() {
     capture "$travail/ecran.png"
-    local geometrie
-    geometrie=$(xdotool getwindowgeometry --shell "$1" | awk -F= '
-        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { l = $2 } /^HEIGHT=/ { h = $2 }
-        END { printf "%dx%d+%d+%d", l, h, x, y }')
-    convert "$travail/ecran.png" -crop "$geometrie" +repage "$2"
+    convert "$travail/ecran.png" -crop "$(geometrie_fenetre "$1")" +repage "$2"
 }
 
 # The text of image $1 read by OCR (French), on the part $2 (WxH+X+Y, the

@@ -1,6 +1,6 @@
 // The live count of the search dialog: on the real French Bible, for random
 // expressions and settings, it finds what the search run on OK then shows,
-// and it leaves the verses' highlights and check marks as they were.
+// and it leaves the verses' check marks as they were.
 #include "search/comptedirect.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +49,12 @@ protected:
         modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
         return modele.Lance();
     }
-    // The run lists and check marks of the result shown, to see that a count
-    // leaves them alone.
-    static std::vector<const void *> Empreinte(cModele &modele) {
-        std::vector<const void *> a;
+    // The check marks of the result shown (OK's search unchecks them), to see
+    // that a count leaves them alone.
+    static std::vector<int> Empreinte(cModele &modele) {
+        std::vector<int> a;
         cResultats *p = modele.pActionCourante ? modele.pActionCourante->pResultats : nullptr;
-        for (int32_t i = 0; p && i < p->iNombre(); i++) {
-            a.push_back(p->pVerset(i)->pTexte()->pProprietes);
-            a.push_back(p->pVerset(i)->bCoche ? &a : nullptr);
-        }
+        for (int32_t i = 0; p && i < p->iNombre(); i++) a.push_back(p->pVerset(i)->bCoche);
         return a;
     }
 
@@ -136,10 +133,12 @@ TEST_F(CompteDirect, EgalAuxStatistiquesDeOKAuHasard) {
         r.iEtenduePlage = 1 + static_cast<int32_t>(alea() % 4);
         SCOPED_TRACE(sExpression + " essai " + std::to_string(iEssai));
 
-        const std::vector<const void *> avant = Empreinte(modele);
+        if (cResultats *pMontre = modele.pActionCourante ? modele.pActionCourante->pResultats : nullptr)
+            for (int32_t i = 0; i < pMontre->iNombre(); i += 2) pMontre->pVerset(i)->bCoche = 1;
+        const std::vector<int> avant = Empreinte(modele);
         int32_t iVersets = -2, iOccurrences = -2;
         const int iCode = modele.iCompte(sExpression.c_str(), r, &iVersets, &iOccurrences);
-        EXPECT_EQ(Empreinte(modele), avant) << "surbrillances ou coches changées par le compte";
+        EXPECT_EQ(Empreinte(modele), avant) << "coches changées par le compte";
 
         cAction *pAvant = modele.pActionCourante;
         ASSERT_EQ(iLance(modele, sExpression.c_str(), r), iCode);

@@ -40,6 +40,7 @@ public:
     int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
         std::fprintf(stderr, "%s : %s\n", sVersUTF8(pszTitre ? pszTitre : "").c_str(),
                      sVersUTF8(pszTexte ? pszTexte : "").c_str());
+        if (sRaison.empty() && pszTitre && std::strstr(pszTitre, "ERREUR")) sRaison = pszTexte ? pszTexte : "";
         return REPONSE_OK;
     }
     void Bip(unsigned) override {}
@@ -48,7 +49,13 @@ public:
     }
     const char *pszVersionProgramme() override { return KVX_VERSION_TEXTE; }
     const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
+
+    // The text of the first error message since it was emptied: why the
+    // reader refused a Bible (the messages after it say what follows).
+    std::string sRaison;
 };
+
+cServicesConcordance services;
 
 int iErreur(const std::string &sMessage) {
     std::fprintf(stderr, "concordance : %s\n", sVersUTF8(sMessage).c_str());
@@ -65,21 +72,58 @@ int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
     return -1;
 }
 
+// The name of the folder's file called sNom, whatever its case (as Windows
+// finds it); empty when there is none.
+std::string sFichierDuDossier(const std::string &sDossier, const std::string &sNom) {
+    std::error_code erreur;
+    for (const auto &entree : std::filesystem::directory_iterator(sDossier, erreur)) {
+        const std::string sFichier = entree.path().filename().string();
+        if (iCompareSansCasse(sFichier.c_str(), sNom.c_str()) == 0) return sFichier;
+    }
+    return "";
+}
+
+// The message for a Bible that must be read and cannot be: its path and why
+// the reader refused it (the reader's first error message).
+std::string sBibleIllisible(const sArguments &a, const std::string &sFichier) {
+    const std::string sRaison = services.sRaison.empty() ? "fichier illisible" : services.sRaison;
+    return "Bible illisible : " + (std::filesystem::path(a.sDossier) / sFichier).string() + " (" + sRaison + ")";
+}
+
 // A catalogue holding only the Bible to search or read, loaded: the choice
 // is made on the headers of the folder's Bibles, as the program would make it
-// on the Bibles loaded, and a Bible that then fails to load is dropped before
-// choosing again. Null, with the message in sManque, when none is left.
+// on the Bibles loaded. The Bible named, or the default file when the folder
+// holds it, must be read: when it cannot be, nothing else is searched in its
+// place. Another Bible that fails to load is dropped before choosing again.
+// Null, with the message in sManque, when none is left.
 cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManque) {
+    const std::string sExigee = sFichierDuDossier(a.sDossier, a.sBible.empty() ? NOM_BIBLE_PAR_DEFAUT : a.sBible);
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    bool bEnteteLu = false;
+    for (int32_t i = 0, n = entetes.iNombre(); i < n; i++)
+        if (iCompareSansCasse(entetes.pFichier(i)->szFichier, sExigee.c_str()) == 0) bEnteteLu = true;
+    if (!sExigee.empty() && !bEnteteLu) {
+        // Its header was refused: read it again for the reason.
+        services.sRaison.clear();
+        int bSucces = 0;
+        delete new (std::nothrow) cFichierBible(sExigee.c_str(), &bSucces, a.sDossier.c_str(), 1);
+        sManque = sBibleIllisible(a, sExigee);
+        return nullptr;
+    }
     while (entetes.iNombre() > 0) {
         int32_t i = a.sBible.empty() ? iBibleInitiale(&entetes) : iBibleNommee(&entetes, a.sBible);
         if (i < 0) break;
         cFichierBible *pFichier = entetes.pFichier(i);
         entetes.iRetire(i);
+        services.sRaison.clear();
         if (pFichier->iChargeBible() != 0) {
+            const bool bExigee = !a.sBible.empty() || iCompareSansCasse(pFichier->szFichier, sExigee.c_str()) == 0;
+            const std::string sFichier = pFichier->szFichier;
             delete pFichier;
-            continue;
+            if (!bExigee) continue;
+            sManque = sBibleIllisible(a, sFichier);
+            return nullptr;
         }
         cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
         if (pCatalogue && pCatalogue->iAjoute(pFichier) == 0) return pCatalogue;
@@ -265,7 +309,6 @@ int main(int argc, char **argv) {
     std::error_code erreur;
     if (!std::filesystem::is_directory(a.sDossier, erreur)) return iErreur("dossier introuvable : " + a.sDossier);
 
-    cServicesConcordance services;
     pInstalleServicesSysteme(&services);
     ConstruitTablesCaracteres();
     int iSortie = SORTIE_USAGE;
