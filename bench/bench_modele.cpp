@@ -56,7 +56,8 @@ struct sBanc {
         cEcrivainBible ecrivain;
         std::vector<std::string> asErreurs, asAvertissements;
         sOptionsCompilation options;
-        options.sLangue = "Français";
+        // UTF-8, as the compiler reads its header texts.
+        options.sLangue = "Fran\xC3\xA7" "ais";
         if (iCompileBible(source, options, ecrivain, asErreurs, asAvertissements) != 0) {
             sErreur = "la Bible française ne se compile pas";
             return;
