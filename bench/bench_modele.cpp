@@ -5,7 +5,8 @@
 // a window over a small and a whole-Bible result, on one line per verse and
 // wrapped; wrapping a whole-Bible result at a new width (and the first time),
 // next to the search for « Éternel » (BM_RechercheModele/1); the heap that a
-// history of many broad searches holds.
+// history of many broad searches holds; the live count of the search dialog
+// next to the engine's run of the same expression.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include "display/reference.h"
 #include "display/retourligne.h"
 #include "display/texteenrichi.h"
+#include "search/comptedirect.h"
 #include "search/motcle.h"
 #include "search/modele.h"
 #include "search/motifrecherche.h"
@@ -57,7 +59,8 @@ struct sBanc {
         cEcrivainBible ecrivain;
         std::vector<std::string> asErreurs, asAvertissements;
         sOptionsCompilation options;
-        options.sLangue = "Français";
+        // UTF-8, as the compiler reads its header texts.
+        options.sLangue = "Fran\xC3\xA7" "ais";
         if (iCompileBible(source, options, ecrivain, asErreurs, asAvertissements) != 0) {
             sErreur = "la Bible française ne se compile pas";
             return;
@@ -211,6 +214,22 @@ void BM_DessineResultat(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The live count, from the dialog's settings to its line: the search OK would
+// run, counted and dropped, the verses' highlights given back. Read against
+// BM_RechercheMoteur of the same expression; a result is shown meanwhile.
+void BM_CompteDirect(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const sCas &cas = aCas[state.range(0)];
+    Regle(modele, cas);
+    modele.Lance();
+    const sReglagesRecherche reglages = modele.Reglages();
+    char szLigne[128];
+    for (auto _ : state) LigneCompteDirect(modele, cas.pszExpression, reglages, szLigne, sizeof szLigne);
+    state.SetLabel(std::string(cas.pszNom) + " : " + szLigne);
+}
+
 // Whole verses: the advances of the fixed-width context, as the window
 // measures its font's once.
 sAvances AvancesMesurees() {
@@ -319,6 +338,7 @@ BENCHMARK(BM_RetourBibleEntiere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetourPremierCalcul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompteDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MiseEnPageDixMille)->Unit(benchmark::kMicrosecond);
 

@@ -45,6 +45,14 @@ int cFichierBible::iChargeBible() {
     return 1;
 }
 
+cLaBible *cFichierBible::pRemplaceBible(cFichierBible &nouvelle) {
+    cLaBible *pAncienne = pBible;
+    pBible = nouvelle.pBible;
+    nouvelle.pBible = nullptr;
+    PrendLangue(nouvelle.pszTexte() ? nouvelle.pszTexte() : "");
+    return pAncienne;
+}
+
 void cFichierBible::PrendLangue(const char *pszLangue) {
     size_t uTaille = std::strlen(pszLangue) + 1;
     char *pszCopie = static_cast<char *>(std::malloc(uTaille));

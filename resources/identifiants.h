@@ -101,6 +101,8 @@
 #define ID_RECH_TOUTE_BIBLE 347
 #define ID_RECH_AFFICHES 348
 #define ID_AIDE 9
+// The live count under the expression.
+#define ID_RECH_COMPTE 5770
 
 
 // ---- Passage chooser 360 ---------------------------------------------------
@@ -184,6 +186,25 @@
 #define ID_APROPOS_VERSION 611
 #define ID_APROPOS_SITE 612
 #define ID_APROPOS_REMARQUES 613
+
+
+// ---- Window "Répartition par livre" (command 2150) ------------------------
+#define CTL_REPARTITION_COPIER 2152
+#define CTL_REPARTITION_ANCIEN 2153
+#define CTL_REPARTITION_NOUVEAU 2154
+#define CTL_REPARTITION_SURVOL 2155
+// ---- Adding a Bible (Fichier > Ajouter une Bible...) ------------------------
+#define CMD_AJOUTER_BIBLE 5900
+#define DLG_AJOUT_BIBLE 2300
+#define TXT_AJOUT_BIBLE_NOM 2301
+#define EDT_AJOUT_BIBLE_NOM 2302
+#define TXT_AJOUT_BIBLE_AUTEUR 2303
+#define EDT_AJOUT_BIBLE_AUTEUR 2304
+#define TXT_AJOUT_BIBLE_INFORMATIONS 2305
+#define EDT_AJOUT_BIBLE_INFORMATIONS 2306
+#define PRG_AJOUT_BIBLE 2307
+#define CTL_AJOUT_BIBLE_ETAT 2308
+#define CTL_AJOUT_BIBLE_SOURCE 2309
 
 
 // ---- Printing --------------------------------------------------------------

@@ -5,11 +5,13 @@
 // its settings in the preference store.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "display/copieversets.h"
 #include "display/listeactions.h"
 #include "search/historique.h"
 #include "search/recherche.h"
+#include "search/reglagesrecherche.h"
 #include "settings/sauvegardemodele.h"
 
 class cAction;
@@ -67,6 +69,14 @@ public:
     // or LANCE_ALLOCATION, LANCE_MOTIF_VIDE (no keyword, empty expression) or
     // LANCE_SANS_BIBLE, nothing being shown then.
     int Lance();
+    // The settings Lance searches with: the model's own.
+    sReglagesRecherche Reglages();
+    // Counts what a search of the expression with these settings would find,
+    // as Lance would find it, without showing it or changing any check mark:
+    // the Lance result code, and on LANCE_FAIT the number of verses and of
+    // occurrences.
+    int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
+                int32_t *piOccurrences);
     // Writes the settings, the history and the options to the preference store;
     // also what the application object calls when it writes everything out.
     void Sauve() override;
@@ -130,8 +140,26 @@ public:
     cListeActions *pNavigation;
     int32_t iBible;
 
+    // Adds the Bible of file pszFichier of folder pszDossier (null: the working
+    // directory, where the program reads its Bibles), just written,
+    // and makes it current. A file new to the catalogue is appended (results
+    // already shown keep their Bible's position); a file the catalogue holds
+    // has its entry take the new Bible, the old one staying in memory for the
+    // results that show its verses. 1 when done; 0 when the file does not load
+    // (its messages shown) or the menu is full.
+    int bAjouteBible(const char *pszFichier, const char *pszDossier = nullptr);
+
 private:
+    // Bibles replaced by bAjouteBible, kept as long as the model.
+    std::vector<cLaBible *> apBiblesRemplacees;
+
     void LitReglages();
+    // The search itself, for Lance and iCompte: the result (null with the
+    // code in *piCode) and the Bible its verses come from.
+    cResultats *pCherche(const char *pszExpression, const sReglagesRecherche &reglages, int bDecocher,
+                         int32_t *piBiblePortee, int *piCode);
+    // The verses a search with these settings goes through.
+    cListeObjets *pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee);
     // Names the passage of the current passage settings whose first verse is pPremier.
     void DecritPassage(cStats &stats, cReference *pPremier);
     // pAffiche for a result made from the verses of Bible iBibleResultat.

@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "bible/win32/dialogueajoutbible.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
@@ -100,8 +101,8 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr), hPolice(hCreePoliceResultats()), avances{}, bAvancesMesurees(false),
-      hBulle(nullptr), pVersetSurvole(nullptr) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()), Repartition(modeleVoulu), avances{},
+      bAvancesMesurees(false), hBulle(nullptr), pVersetSurvole(nullptr) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     if (PressePapiersProgrammeWin32().hProprietaire == hFenetre) PressePapiersProgrammeWin32().hProprietaire = nullptr;
@@ -388,6 +389,7 @@ void cFenetrePrincipale::MontreNouveauResultat() {
         ActiveCommande(hMenu, CMD_ENREGISTRER, true);
         ActiveCommande(hMenu, CMD_IMPRIMER, true);
     }
+    Repartition.Actualise();
 }
 
 LRESULT CALLBACK cFenetrePrincipale::Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam) {
@@ -490,6 +492,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_AJOUTER_BIBLE: AjouteBible(); break;
     case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
@@ -515,6 +518,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         if (iOuvreConsultation(hFenetre, modele) == 1) MontreNouveauResultat();
         break;
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
+    case CMD_REPARTITION_LIVRES: Repartition.bOuvre(hFenetre); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
@@ -555,6 +559,13 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     }
 }
 
+void cFenetrePrincipale::AjouteBible() {
+    std::string sFichier;
+    if (iAjouteBible(hFenetre, sFichier) != IDOK) return;
+    cSectionAttente attente;
+    if (modele.bAjouteBible(sFichier.c_str())) ReconstruitMenu();
+}
+
 void cFenetrePrincipale::ActionDemarrage() {
     if (!moteur.pOptionsMG) return;
     switch (moteur.pOptionsMG->liValeur(OPTION_ACTION_DEMARRAGE)) {
@@ -571,6 +582,7 @@ void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
         if (!modele.pDeplace(deplacement, positions)) return;
     }
     PlaceVue(positions.iH, positions.iV);
+    Repartition.Actualise();
 }
 
 void cFenetrePrincipale::BasculePremierPlan() {

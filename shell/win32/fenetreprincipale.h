@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/defilement.h"
+#include "display/win32/fenetrerepartition.h"
 #include "display/retourligne.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
@@ -50,7 +51,7 @@ public:
     void Invalide(const sRectangle &rectangle) override;
 
     // A new result is shown: scroll bars reset, window repainted, Save and
-    // Print enabled from now on.
+    // Print enabled from now on; the chart by book follows it.
     void MontreNouveauResultat();
 
     HWND hFenetre;
@@ -101,6 +102,8 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
+    void AjouteBible();
     cResultats *pResultatsCourants();
 
     cMoteurGraphiqueWin32 &moteur;
@@ -110,6 +113,8 @@ private:
     cParametreToujoursAuPremierPlan *pPremierPlan;
     cParametreTransparence *pTransparence;
     HFONT hPolice;
+    // The chart "Répartition par livre", open or not.
+    cFenetreRepartition Repartition;
     // The advances of hPolice, measured the first time verses are wrapped.
     sAvances avances;
     bool bAvancesMesurees;
