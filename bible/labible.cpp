@@ -1,17 +1,15 @@
 #include "bible/labible.h"
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
-#include "bible/libellesbible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/proprieteschaine.h"
-#include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "settings/formatlibelle.h"
-#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -28,6 +26,7 @@ void Copie(char *pszDestination, const char *pszSource) {
 cLaBible::cLaBible(const char *pszFichier)
     : cListeObjetsTypes(0, 1), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
       ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)) {
+    EffaceDiagnostic(Diagnostic);
     iAccepteType(TYPE_REFERENCE);
     iRedimensionne(NOMBRE_VERSETS_PREVUS, 0);
     for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
@@ -52,7 +51,7 @@ void cLaBible::Charge(const char *pszFichier) {
 
     FILE *pFichier = nullptr;
     const char *pszNom = pNomFichier && pNomFichier->pszTexte() ? pNomFichier->pszTexte() : "";
-    if (iOuvreBible(pszFichier, pszNom, &pFichier, &pCartouche) != 0) {
+    if (iOuvreBible(pszFichier, pszNom, &pFichier, &pCartouche, Diagnostic) != 0) {
         bValide = 0;
     } else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0) {
         iLitTexte(pFichier);
@@ -61,28 +60,41 @@ void cLaBible::Charge(const char *pszFichier) {
     if (pFichier) std::fclose(pFichier);
 }
 
-int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche) {
+int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche,
+                sDiagnosticBible &diagnostic) {
     *ppFichier = nullptr;
     *ppCartouche = nullptr;
     FILE *pFichier = pszFichier ? std::fopen(pszFichier, "rb") : nullptr;
     if (!pFichier) {
-        iBoiteMessage(IHMLangue().LibelleDefaut(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
+        // A file that is there but cannot be read is not "not found".
+        if (pszFichier && errno != ENOENT)
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_ILLISIBLE, 0, nullptr, std::strerror(errno));
+        else
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_ILLISIBLE, 5101, "Cette Bible est introuvable.");
         return 1;
     }
     // The former plain-text format began with Genesis 1:1 at byte 3.
     unsigned char aucDebut[12];
     static const unsigned char aucAncienFormat[12] = {0, 1, 1, 'A', 'u', ' ', 'c', 'o', 'm', 'm', 'e', 'n'};
     int iResultat = 1;
-    if (std::fread(aucDebut, 1, sizeof aucDebut, pFichier) < sizeof aucDebut) {
-        MessageLectureBible(5151, "Le fichier est trop court.");
+    size_t uLus = std::fread(aucDebut, 1, sizeof aucDebut, pFichier);
+    if (uLus < sizeof aucDebut || std::fseek(pFichier, 0, SEEK_SET) != 0) {
+        char szTaille[TAILLE_TECHNIQUE];
+        std::snprintf(szTaille, sizeof szTaille, "%lu < %lu", static_cast<unsigned long>(uLus),
+                      static_cast<unsigned long>(sizeof aucDebut));
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_TRONQUEE, 5151, "Le fichier est trop court.", szTaille);
     } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
-        MessageLectureBibleAvecSite(5152, "Le fichier-Bible est dans un format trop vieux.\n"
-                                          "La dernière version de ce fichier est disponible sur ");
-    } else if (std::fseek(pFichier, 0, SEEK_SET) != 0) {
-        MessageLectureBible(5151, "Le fichier est trop court.");
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_ANCIENNE, 5152,
+                       "Le fichier-Bible est dans un format trop vieux.\n"
+                       "La dernière version de ce fichier est disponible sur ",
+                       nullptr, 1);
     } else {
         int32_t iErreur = 0;
         *ppCartouche = new (std::nothrow) cCartoucheBible(pszNom, pFichier, &iErreur);
+        if (!*ppCartouche)
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_MEMOIRE, 0, nullptr);
+        else
+            (*ppCartouche)->Diagnostique(diagnostic);
         iResultat = !*ppCartouche || iErreur != 0;
     }
     // A refused header is kept for the caller: its fields tell what was read.
@@ -93,10 +105,10 @@ int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cC
     return iResultat;
 }
 
-cCartoucheBible *pLitEnteteBible(const char *pszFichier) {
+cCartoucheBible *pLitEnteteBible(const char *pszFichier, sDiagnosticBible &diagnostic) {
     FILE *pFichier = nullptr;
     cCartoucheBible *pCartouche = nullptr;
-    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche) != 0) {
+    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche, diagnostic) != 0) {
         delete pCartouche;
         return nullptr;
     }
@@ -131,9 +143,7 @@ int cLaBible::iLitNoms(FILE *pFichier) {
         } else if (scLivre == NUMERO_NOM_PSAUME) {
             Copie(szNomPsaume, szNom);
         } else if (scLivre < 0) {
-            char szNombre[24];
-            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(scLivre));
-            iBoiteMessage(szNombre, "Numéro de livre négatif");
+            std::snprintf(lecteur.szTechnique, sizeof lecteur.szTechnique, "%li", static_cast<long>(scLivre));
             iLibelle = 5304;
             pszDefaut = "Numéro de livre négatif invalide.";
         } else {
@@ -148,7 +158,8 @@ int cLaBible::iLitNoms(FILE *pFichier) {
         }
     }
     if (iLibelle == 0) return 0;
-    MessageLectureBible(iLibelle, pszDefaut);
+    NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, iLibelle, pszDefaut,
+                   lecteur.szTechnique);
     bValide = 0;
     return 1;
 }
@@ -157,9 +168,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iErreur = 0;
     cLecteurSectionFichier lecteur(pFichier, 4, &iErreur);
     if (iErreur != 0) {
-        char szCode[24];
+        char szCode[TAILLE_TECHNIQUE];
         std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
-        iBoiteMessage(szCode, IHMLangue().LibelleDefaut(5102, "Erreur ouverture fichier Bible."));
+        NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, 5102,
+                       "Erreur ouverture fichier Bible.", szCode);
         bValide = 0;
         return 1;
     }
@@ -171,7 +183,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         iErreur = 0;
         int iFin = lecteur.iLitLigne(acLigne, &iErreur);
         if (iErreur != 0) {
-            MessageLectureBible(5400, "Un verset est trop long.");
+            NoteTexteAbime(lecteur, 5400, "Un verset est trop long.", lecteur.szTechnique);
             bValide = 0;
             return 1;
         }
@@ -180,8 +192,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         int32_t iChapitre = static_cast<unsigned char>(acLigne[1]);
         int32_t iVerset = static_cast<unsigned char>(acLigne[2]);
         if (iLivre >= NOMBRE_LIVRES) {
-            MessageLectureBible(5401, "Numéro de livre au-delà de l'Apocalypse.");
-            iBoiteMessage(acLigne, pszTitreLectureBible());
+            char szReference[TAILLE_TECHNIQUE];
+            std::snprintf(szReference, sizeof szReference, "%li %li:%li", static_cast<long>(iLivre),
+                          static_cast<long>(iChapitre), static_cast<long>(iVerset));
+            NoteTexteAbime(lecteur, 5401, "Numéro de livre au-delà de l'Apocalypse.", szReference);
             bValide = 0;
             return 1;
         }
@@ -190,7 +204,8 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         if (iLivre != iLivrePrecedent || iChapitre != iChapitrePrecedent) {
             // The chapter table has room for the 1189 chapters of the Bible.
             if (iChapitres >= NOMBRE_CHAPITRES_MAX) {
-                MessageLectureBible(5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.");
+                NoteTexteAbime(lecteur, 5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.",
+                               nullptr);
                 bValide = 0;
                 return 1;
             }
@@ -201,7 +216,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
             iChapitrePrecedent = iChapitre;
         }
         if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
-            MessageLectureBible(5402, "Titre de psaume présent hors des psaumes.");
+            char szReference[TAILLE_TECHNIQUE];
+            std::snprintf(szReference, sizeof szReference, "%li %li:0", static_cast<long>(iLivre),
+                          static_cast<long>(iChapitre));
+            NoteTexteAbime(lecteur, 5402, "Titre de psaume présent hors des psaumes.", szReference);
             bValide = 0;
             return 1;
         }
@@ -212,21 +230,22 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         } else {
             delete pReference;
             bValide = 0;
-            char szNombre[24];
+            char szNombre[TAILLE_TECHNIQUE];
             std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-            iBoiteMessage(szNombre, IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
+            NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
         }
     }
     if (lecteur.iVerifieCRC(&iErreur)) {
-        MessageLectureBible(5499, "CRC non présent ou invalide.");
+        NoteTexteAbime(lecteur, 5499, "CRC non présent ou invalide.", lecteur.szTechnique);
         bValide = 0;
     }
-    if (!bValide)
-        MessageLectureBibleAvecSite(5500, "Le texte de la Bible est erroné, ou trop vieux.\n"
-                                          "La concordance ne peut donc démarrer.\n"
-                                          "Mettez à jour le texte, puis relancez la concordance.\n\n"
-                                          "Vous pouvez la télécharger sur\n");
     return bValide ? 0 : 1;
+}
+
+void cLaBible::NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszDefaut,
+                              const char *pszTechnique) {
+    NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, iLibelle, pszDefaut,
+                   pszTechnique);
 }
 
 cReference *cLaBible::pVerset(int32_t iPositionVerset) {

@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
+cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1), Refus(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
 
 int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse) {
     const int32_t iTotal = iNombre();
@@ -56,6 +56,10 @@ int iChercheBibles(cListeBibles *pBibles, const char *pszDossier, int bEntetesSe
         cFichierBible *pFichierBible =
             new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier, bEntetesSeuls);
         if (!pFichierBible) continue;
+        if (!bSucces && pBibles) {
+            cChaine *pMessage = new (std::nothrow) cChaine(pFichierBible->sMessageRefus().c_str());
+            if (pMessage && pBibles->Refus.iAjoute(pMessage) != 0) delete pMessage;
+        }
         if (!bSucces || !pBibles || pBibles->iAjoute(pFichierBible) != 0) delete pFichierBible;
     }
     return 0;

@@ -16,6 +16,10 @@ public:
     virtual int32_t iChercheFichier(const char *pszFichier, int bSensibleCasse);
 
     cFichierBible *pFichier(int32_t iPosition) { return static_cast<cFichierBible *>(pObjet(iPosition)); }
+
+    // The message of each file refused while the catalogue was drawn up, in
+    // the order of the listing; shown together once the catalogue is done.
+    cListeDeChaines Refus;
 };
 
 // Name of the default Bible file.
@@ -24,6 +28,7 @@ public:
 // Loads every Bible file of the folder (null: the working directory) into the
 // catalogue: names of 5 characters or more, not starting with ".", ending in
 // ".kvx" in any case, directories skipped. 0 when the folder could be listed.
+// A refused file adds its message to the catalogue's Refus; nothing is shown.
 // With bEntetesSeuls only their headers are read: the catalogue is then in
 // its order, and each entry is loaded when chosen (cFichierBible::iChargeBible).
 int iChercheBibles(cListeBibles *pBibles, const char *pszDossier = nullptr, int bEntetesSeuls = 0);

@@ -67,6 +67,14 @@ cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/abimee/b.kvx"
 truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a.kvx"
 dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
 dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
+# The refused file's message names it first, with its reason.
+for nom in bible-abimee-sautee bible-abimee-nommee; do
+    if ! grep -q "^a.kvx : le fichier est abîmé" "$travail/$nom.err"; then
+        echo "ÉCHEC $nom : le message ne nomme pas a.kvx avec sa raison"
+        cat "$travail/$nom.err"
+        echecs=$((echecs + 1))
+    fi
+done
 
 # The saved file's exact bytes with -o; a Bible named by its path; counts per
 # book; the same search in every Bible of a folder, damaged ones left out.

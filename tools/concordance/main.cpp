@@ -50,6 +50,18 @@ public:
     const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
 };
 
+// A refused Bible file, on one line that starts with its name.
+void SignaleRefus(const char *pszMessage) {
+    std::string s = pszMessage ? pszMessage : "";
+    for (char &c : s)
+        if (c == '\n') c = ' ';
+    std::fprintf(stderr, "%s\n", sVersUTF8(s).c_str());
+}
+
+void SignaleRefus(cListeDeChaines &refus) {
+    for (int32_t i = 0; i < refus.iNombre(); i++) SignaleRefus(refus.pChaine(i)->pszTexte());
+}
+
 int iErreur(const std::string &sMessage) {
     std::fprintf(stderr, "concordance : %s\n", sVersUTF8(sMessage).c_str());
     return SORTIE_USAGE;
@@ -72,12 +84,14 @@ int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
 cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManque) {
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    SignaleRefus(entetes.Refus);
     while (entetes.iNombre() > 0) {
         int32_t i = a.sBible.empty() ? iBibleInitiale(&entetes) : iBibleNommee(&entetes, a.sBible);
         if (i < 0) break;
         cFichierBible *pFichier = entetes.pFichier(i);
         entetes.iRetire(i);
         if (pFichier->iChargeBible() != 0) {
+            SignaleRefus(pFichier->sMessageRefus().c_str());
             delete pFichier;
             continue;
         }
@@ -170,11 +184,14 @@ int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nu
 int iChercherPartout(const sArguments &a) {
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    SignaleRefus(entetes.Refus);
     int iSortie = SORTIE_AUCUN, bUneLue = 0;
     while (entetes.iNombre() > 0) {
         cFichierBible *pFichier = entetes.pFichier(0);
         entetes.iRetire(0);
-        cListeBibles *pCatalogue = pFichier->iChargeBible() == 0 ? new (std::nothrow) cListeBibles() : nullptr;
+        const int bChargee = pFichier->iChargeBible() == 0;
+        if (!bChargee) SignaleRefus(pFichier->sMessageRefus().c_str());
+        cListeBibles *pCatalogue = bChargee ? new (std::nothrow) cListeBibles() : nullptr;
         if (!pCatalogue || pCatalogue->iAjoute(pFichier) != 0) {
             delete pFichier;
             delete pCatalogue;
@@ -268,6 +285,7 @@ int main(int argc, char **argv) {
     if (a.commande == eCommande::Bibles) {
         // The listing counts the verses of every Bible: all are loaded.
         cModele modele(a.sDossier.c_str());
+        if (modele.pBibles) SignaleRefus(modele.pBibles->Refus);
         if (!modele.pBibles || modele.pBibles->iNombre() == 0)
             iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
         else
