@@ -23,6 +23,25 @@ int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse
     return -2;
 }
 
+std::string cListeBibles::sNomAffiche(int32_t i) {
+    // pObjet counts a negative position from the end.
+    cFichierBible *pEntree = i >= 0 ? pFichier(i) : nullptr;
+    if (!pEntree || !pEntree->pszTexte()) return std::string();
+    std::string sNom = pEntree->pszTexte();
+    for (int32_t iVoisin : {i - 1, i + 1}) {
+        cFichierBible *pVoisin = iVoisin >= 0 ? pFichier(iVoisin) : nullptr;
+        if (pVoisin && pVoisin->pszTexte() && sNom == pVoisin->pszTexte())
+            return sNom + " (" + pEntree->szFichier + ")";
+    }
+    return sNom;
+}
+
+std::string sLangueDuNom(const char *pszNom) {
+    std::string sNom = pszNom ? pszNom : "";
+    size_t uParenthese = sNom.find(" (");
+    return uParenthese == std::string::npos ? sNom : sNom.substr(0, uParenthese);
+}
+
 namespace {
 
 int bNomDeBible(const char *pszNom) {

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "bible/win32/dialogueautresbibles.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
@@ -302,6 +303,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         if (iOuvreConsultation(hFenetre, modele) == 1) MontreNouveauResultat();
         break;
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
+    case CMD_AUTRES_BIBLES: ChoisitAutreBible(); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
@@ -328,6 +330,15 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
+}
+
+void cFenetrePrincipale::ChoisitAutreBible() {
+    if (!modele.pBibles) return;
+    cDialogueAutresBibles dialogue(*modele.pBibles, modele.iBible);
+    const int32_t iChoisie = dialogue.iOuvre(hFenetre);
+    if (iChoisie < 0) return;
+    cSectionAttente attente;
+    if (modele.bChoisitBible(iChoisie)) CocheBible(hMenu, modele.iBible);
 }
 
 void cFenetrePrincipale::ActionDemarrage() {

@@ -67,6 +67,8 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // « Autres Bibles… »: the list of every Bible; the one chosen becomes current.
+    void ChoisitAutreBible();
     cResultats *pResultatsCourants();
 
     cMoteurGraphiqueWin32 &moteur;

@@ -232,3 +232,24 @@ TEST(ListeBibles, UneSeuleBoitePourTousLesRefus) {
     AfficheRefusBibles(&vide, 1);
     EXPECT_TRUE(messages.aMessages.empty());
 }
+
+// Two Bibles that declare the same name are told apart by their files; a
+// name's language is what comes before its bracket.
+TEST(ListeBibles, NomsAffichesEtLangues) {
+    cDossierTemporaire dossier;
+    dossier.Ecrit("a.kvx", sBible("Français (Segond 1910)"));
+    dossier.Ecrit("copie.kvx", sBible("Français (Segond 1910)"));
+    dossier.Ecrit("kjv.kvx", sBible("English"));
+    cListeBibles bibles;
+    ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
+    ASSERT_EQ(bibles.iNombre(), 3);
+    EXPECT_EQ(bibles.sNomAffiche(0), "English");
+    std::string sAutre = bibles.sNomAffiche(1) == "Français (Segond 1910) (a.kvx)" ? bibles.sNomAffiche(2)
+                                                                                    : bibles.sNomAffiche(1);
+    EXPECT_EQ(sAutre, "Français (Segond 1910) (copie.kvx)");
+    EXPECT_EQ(bibles.sNomAffiche(-1), "");
+    EXPECT_EQ(bibles.sNomAffiche(3), "");
+    EXPECT_EQ(sLangueDuNom("Français (Segond 1910)"), "Français");
+    EXPECT_EQ(sLangueDuNom("English"), "English");
+    EXPECT_EQ(sLangueDuNom(nullptr), "");
+}
