@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "bible/dossierbibles.h"
+#include "bible/listebibles.h"
 #include "bible/win32/dialogueautresbibles.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
@@ -423,6 +425,18 @@ void cFenetrePrincipale::Peint() {
     EndPaint(hFenetre, &peinture);
 }
 
+void cFenetrePrincipale::DessineSansBible(HDC hDC, RECT client) {
+    char szDossier[MAX_PATH];  // MAX_PATH bytes
+    if (!GetCurrentDirectoryA(sizeof szDossier, szDossier)) szDossier[0] = 0;
+    const std::string sTexte = sTexteSansBible(szDossier);
+    HGDIOBJ hPoliceAvant = SelectObject(hDC, hPolice);
+    SetBkMode(hDC, TRANSPARENT);
+    SetTextColor(hDC, GetSysColor(COLOR_WINDOWTEXT));
+    RECT zone = {client.left + 20, client.top + 20, client.right - 20, client.bottom - 20};
+    DrawTextA(hDC, sTexte.c_str(), -1, &zone, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(hDC, hPoliceAvant);
+}
+
 void cFenetrePrincipale::DessineClient(HDC hDC) {
     RECT client;
     GetClientRect(hFenetre, &client);
@@ -436,6 +450,8 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
             DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
                             iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
                             client.bottom);
+        } else if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
+            DessineSansBible(hMemoire, client);
         }
         BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
         SelectObject(hMemoire, hImageAvant);

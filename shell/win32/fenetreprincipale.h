@@ -56,6 +56,8 @@ private:
     void Peint();
     // The client area, drawn off screen then copied to hDC at once.
     void DessineClient(HDC hDC);
+    // Without any Bible: where the program looked and what to do, in the client area.
+    void DessineSansBible(HDC hDC, RECT client);
     void Molette(int32_t iValeur);
     void EntreeMenu();
     // The current language file's name, empty when none.

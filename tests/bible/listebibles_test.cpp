@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/dossiertemporaire.h"
+#include "bible/dossierbibles.h"
 #include "bible/labible.h"
 #include "bible/listebibles.h"
 #include "bible/petitebible.h"
@@ -252,4 +253,21 @@ TEST(ListeBibles, NomsAffichesEtLangues) {
     EXPECT_EQ(sLangueDuNom("Français (Segond 1910)"), "Français");
     EXPECT_EQ(sLangueDuNom("English"), "English");
     EXPECT_EQ(sLangueDuNom(nullptr), "");
+}
+
+// The working folder serves when it holds a Bible; otherwise the program's,
+// when that one does (a shortcut without a working folder).
+TEST(ListeBibles, DossierDesBiblesEtFenetreVide) {
+    cDossierTemporaire avec, vide, abimee;
+    avec.Ecrit("a.kvx", sBible("Français"));
+    abimee.Ecrit("a.kvx", "trop court");
+    const std::string sAvec = avec.chemin.string(), sVide = vide.chemin.string(), sAbimee = abimee.chemin.string();
+    cEnregistreurMessages messages;
+    EXPECT_EQ(sDossierDesBibles(sAvec.c_str(), sVide.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), sAvec.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sAbimee.c_str(), sAvec.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), sAbimee.c_str()), sVide);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), nullptr), sVide);
+    EXPECT_TRUE(messages.aMessages.empty());
+    EXPECT_EQ(sTexteSansBible("C:\\Programmes"), "Aucune Bible dans C:\\Programmes : copiez-y des fichiers .kvx");
 }
