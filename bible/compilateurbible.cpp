@@ -125,8 +125,10 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
             iVersets += livre.second;
             sLivres += (sLivres.empty() ? "" : ", ") + livre.first;
         }
-        asAvertissements.push_back(std::to_string(source.aLivresIgnores.size()) + " livre(s) hors des 66 ignoré(s), " +
-                                   std::to_string(iVersets) + " versets : " + sLivres);
+        bool bPluriel = source.aLivresIgnores.size() > 1;
+        asAvertissements.push_back(std::to_string(source.aLivresIgnores.size()) +
+                                   (bPluriel ? " livres hors des 66 ignorés (" : " livre hors des 66 ignoré (") +
+                                   std::to_string(iVersets) + (iVersets > 1 ? " versets) : " : " verset) : ") + sLivres);
     }
     for (const std::string &s : source.asRemarques) asAvertissements.push_back(s);
     std::string sRapport = conversion.sRapport();

@@ -1,6 +1,7 @@
 #include "bible/labible.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -24,17 +25,20 @@ void Copie(char *pszDestination, const char *pszSource) {
 }  // namespace
 
 cLaBible::cLaBible(const char *pszFichier)
-    : cListeObjetsTypes(0, 1), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
-      ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)) {
+    : cListeObjetsTypes(0, 0), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
+      ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)),
+      pszTexteBible(nullptr), aVersets(nullptr), iVersetsCrees(0) {
     EffaceDiagnostic(Diagnostic);
     iAccepteType(TYPE_REFERENCE);
-    iRedimensionne(NOMBRE_VERSETS_PREVUS, 0);
     for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
     for (int32_t &i : aiPremierVerset) i = POSITION_ABSENTE;
     Charge(pszFichier);
 }
 
 cLaBible::~cLaBible() {
+    for (int32_t i = 0; i < iVersetsCrees; i++) aVersets[i].~cReference();
+    std::free(aVersets);
+    std::free(pszTexteBible);
     delete pCartouche;
     delete pNomFichier;
 }
@@ -164,10 +168,32 @@ int cLaBible::iLitNoms(FILE *pFichier) {
     return 1;
 }
 
+namespace {
+
+// Bytes of the file after its current position, or -1 when they cannot be told.
+long liOctetsRestants(FILE *pFichier) {
+    long liPosition = std::ftell(pFichier);
+    if (liPosition < 0 || std::fseek(pFichier, 0, SEEK_END) != 0) return -1;
+    long liFin = std::ftell(pFichier);
+    if (std::fseek(pFichier, liPosition, SEEK_SET) != 0 || liFin < liPosition) return -1;
+    return liFin - liPosition;
+}
+
+}  // namespace
+
 int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iErreur = 0;
     cLecteurSectionFichier lecteur(pFichier, 4, &iErreur);
-    if (iErreur != 0) {
+    // The whole section goes into one block, each line's text in place with a
+    // NUL after it: a section can claim more than the file holds, so the block
+    // is no larger than what is left to read.
+    const long liRestants = iErreur == 0 ? liOctetsRestants(pFichier) : -1;
+    if (liRestants >= 0) {
+        size_t uContenu = lecteur.uReste;
+        if (static_cast<unsigned long>(liRestants) < uContenu) uContenu = static_cast<size_t>(liRestants);
+        pszTexteBible = static_cast<char *>(std::malloc(uContenu + 1));
+    }
+    if (iErreur != 0 || !pszTexteBible) {
         char szCode[TAILLE_TECHNIQUE];
         std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
         NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, 5102,
@@ -175,29 +201,34 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         bValide = 0;
         return 1;
     }
-    char acLigne[TAILLE_TAMPON_LIGNE];
+    // Where each line starts in the block, until the verses are made.
+    uint32_t *auDebuts = nullptr;
+    int32_t iCapaciteDebuts = 0;
+    size_t uPosition = 0;
     int32_t iLivrePrecedent = -1;
     int32_t iChapitrePrecedent = -1;
     int32_t iVersets = 0;
     for (;;) {
         iErreur = 0;
-        int iFin = lecteur.iLitLigne(acLigne, &iErreur);
+        char *pszLigne = pszTexteBible + uPosition;
+        int iFin = lecteur.iLitLigne(pszLigne, &iErreur);
         if (iErreur != 0) {
             NoteTexteAbime(lecteur, 5400, "Un verset est trop long.", lecteur.szTechnique);
             bValide = 0;
-            return 1;
+            break;
         }
         if (iFin) break;
-        int32_t iLivre = static_cast<unsigned char>(acLigne[0]);
-        int32_t iChapitre = static_cast<unsigned char>(acLigne[1]);
-        int32_t iVerset = static_cast<unsigned char>(acLigne[2]);
+        uPosition += std::strlen(pszLigne + 3) + 4;
+        int32_t iLivre = static_cast<unsigned char>(pszLigne[0]);
+        int32_t iChapitre = static_cast<unsigned char>(pszLigne[1]);
+        int32_t iVerset = static_cast<unsigned char>(pszLigne[2]);
         if (iLivre >= NOMBRE_LIVRES) {
             char szReference[TAILLE_TECHNIQUE];
             std::snprintf(szReference, sizeof szReference, "%li %li:%li", static_cast<long>(iLivre),
                           static_cast<long>(iChapitre), static_cast<long>(iVerset));
             NoteTexteAbime(lecteur, 5401, "Numéro de livre au-delà de l'Apocalypse.", szReference);
             bValide = 0;
-            return 1;
+            break;
         }
         ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
         aiVersetsLivre[iLivre]++;
@@ -207,7 +238,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
                 NoteTexteAbime(lecteur, 5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.",
                                nullptr);
                 bValide = 0;
-                return 1;
+                break;
             }
             aiPremierVerset[iChapitres] = iVersets;
             if (iLivre != iLivrePrecedent) aiPremierChapitre[iLivre] = iChapitres;
@@ -221,21 +252,28 @@ int cLaBible::iLitTexte(FILE *pFichier) {
                           static_cast<long>(iChapitre));
             NoteTexteAbime(lecteur, 5402, "Titre de psaume présent hors des psaumes.", szReference);
             bValide = 0;
-            return 1;
+            break;
         }
-        cReference *pReference = new (std::nothrow) cReference(
-            static_cast<uint16_t>(iLivre), static_cast<uint16_t>(iChapitre), static_cast<uint16_t>(iVerset), acLigne + 3);
-        if (pReference && iAjoute(pReference) == 0) {
-            iVersets++;
-        } else {
-            delete pReference;
-            bValide = 0;
-            char szNombre[TAILLE_TECHNIQUE];
-            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-            NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
+        if (iVersets == iCapaciteDebuts) {
+            int32_t iNouvelle = iCapaciteDebuts ? 2 * iCapaciteDebuts : NOMBRE_VERSETS_PREVUS;
+            uint32_t *auNouveaux =
+                static_cast<uint32_t *>(std::realloc(auDebuts, sizeof(uint32_t) * static_cast<size_t>(iNouvelle)));
+            if (!auNouveaux) {
+                bValide = 0;
+                char szNombre[TAILLE_TECHNIQUE];
+                std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
+                NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
+                break;
+            }
+            auDebuts = auNouveaux;
+            iCapaciteDebuts = iNouvelle;
         }
+        auDebuts[iVersets++] = static_cast<uint32_t>(pszLigne - pszTexteBible);
     }
-    if (lecteur.iVerifieCRC(&iErreur)) {
+    // The lines read before a refused one stay verses of the (invalid) Bible.
+    CreeVersets(auDebuts, iVersets);
+    std::free(auDebuts);
+    if (bValide && lecteur.iVerifieCRC(&iErreur)) {
         NoteTexteAbime(lecteur, 5499, "CRC non présent ou invalide.", lecteur.szTechnique);
         bValide = 0;
     }
@@ -246,6 +284,25 @@ void cLaBible::NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLi
                               const char *pszTechnique) {
     NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, iLibelle, pszDefaut,
                    pszTechnique);
+}
+
+void cLaBible::CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes) {
+    if (iNombreLignes == 0) return;
+    aVersets = static_cast<cReference *>(std::malloc(sizeof(cReference) * static_cast<size_t>(iNombreLignes)));
+    if (!aVersets || iRedimensionne(iNombreLignes < 2 ? 2 : iNombreLignes, 0) < iNombreLignes) {
+        if (!bValide) return;
+        bValide = 0;
+        NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", "0");
+        return;
+    }
+    for (int32_t i = 0; i < iNombreLignes; i++) {
+        char *pszLigne = pszTexteBible + auDebuts[i];
+        cReference *pVerset = new (&aVersets[i])
+            cReference(static_cast<unsigned char>(pszLigne[0]), static_cast<unsigned char>(pszLigne[1]),
+                       static_cast<unsigned char>(pszLigne[2]), pszLigne + 3, cTexteEnrichi::sEmprunt());
+        iVersetsCrees++;
+        iAjoute(pVerset);
+    }
 }
 
 cReference *cLaBible::pVerset(int32_t iPositionVerset) {

@@ -1,5 +1,6 @@
 // One Bible held wholly in memory: the list of its verses (cReference, in file
-// order) with the tables that give where each book and chapter begins, the
+// order; the verses lie in one array and their texts in one block, the text
+// section as read, so that a Bible is a handful of heap blocks) with the tables that give where each book and chapter begins, the
 // names of its books, and its header.
 #pragma once
 #include <cstdint>
@@ -88,11 +89,18 @@ private:
     // A failure of the text: the file cut short, or its text damaged.
     void NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszDefaut,
                         const char *pszTechnique);
+    // Makes the verses of the lines read, each at its start in the text block.
+    void CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes);
 
     // Number of chapter entries filled in aiPremierVerset.
     int32_t iChapitres;
     // The file name given at construction, which the header's messages name.
     cChaine *pNomFichier;
+    // The text section, each verse's text followed by a NUL; owned.
+    char *pszTexteBible;
+    // The verses, iVersetsCrees of them constructed; owned.
+    cReference *aVersets;
+    int32_t iVersetsCrees;
 
     cLaBible(const cLaBible &) = delete;
     cLaBible &operator=(const cLaBible &) = delete;

@@ -23,6 +23,15 @@ const char *const apszNomsSWORD[66] = {
     "II Peter", "I John", "II John", "III John", "Jude", "Revelation of John",
 };
 
+const char *const apszNomsOSIS[66] = {
+    "Gen",  "Exod",  "Lev",   "Num",  "Deut", "Josh", "Judg", "Ruth",   "1Sam",   "2Sam",  "1Kgs", "2Kgs",
+    "1Chr", "2Chr",  "Ezra",  "Neh",  "Esth", "Job",  "Ps",   "Prov",   "Eccl",   "Song",  "Isa",  "Jer",
+    "Lam",  "Ezek",  "Dan",   "Hos",  "Joel", "Amos", "Obad", "Jonah",  "Mic",    "Nah",   "Hab",  "Zeph",
+    "Hag",  "Zech",  "Mal",   "Matt", "Mark", "Luke", "John", "Acts",   "Rom",    "1Cor",  "2Cor", "Gal",
+    "Eph",  "Phil",  "Col",   "1Thess", "2Thess", "1Tim", "2Tim", "Titus", "Phlm", "Heb", "Jas", "1Pet",
+    "2Pet", "1John", "2John", "3John", "Jude", "Rev",
+};
+
 int iCherche(const char *const *apszTable, const std::string &s) {
     for (int i = 0; i < 66; i++)
         if (s == apszTable[i]) return i;
@@ -34,5 +43,8 @@ int iCherche(const char *const *apszTable, const std::string &s) {
 int iLivreUSFM(const std::string &sCode) { return iCherche(apszCodes, sCode); }
 
 int iLivreSWORD(const std::string &sNom) { return iCherche(apszNomsSWORD, sNom); }
+
+int iLivreOSIS(const std::string &sNom) { return iCherche(apszNomsOSIS, sNom); }
+const char *pszNomSWORD(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszNomsSWORD[iLivre] : ""; }
 
 const char *pszCodeLivre(int iLivre) { return iLivre >= 0 && iLivre < 66 ? apszCodes[iLivre] : ""; }

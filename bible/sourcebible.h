@@ -32,7 +32,11 @@ void LitLivreUSFM(const std::string &sTexte, sBibleSource &bible);
 int iLitDossierUSFM(const std::string &sDossier, sBibleSource &bible, std::string &sErreur);
 // Reads a SWORD module exported by mod2imp ("$$$Book C:V" then the OSIS or
 // ThML text); markup stripped, notes dropped, a psalm's canonical title
-// becomes verse 0.
-void LitExportSWORD(const std::string &sTexte, sBibleSource &bible);
+// becomes verse 0. Where markup alone separated two words (a note, a word
+// element closing where another opens), a space keeps them apart. The
+// pilcrows (paragraph signs) are dropped unless bPiedsDeMouche. Each of the 66
+// books takes the name its introduction gives it, found by its identity, else
+// the name of its key in the export.
+void LitExportSWORD(const std::string &sTexte, sBibleSource &bible, bool bPiedsDeMouche = false);
 // Every run of spaces, tabs and line breaks made one space, none at either end.
 std::string sEspacesNormalises(const std::string &s);

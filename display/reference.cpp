@@ -21,14 +21,24 @@ const int32_t LIVRE_PSAUMES = 18;
 }  // namespace
 
 cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset)
-    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset),
+    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(0),
       texte(pszTexteVerset),
       pSansPonctuation(nullptr),
       pProprietesCaracteres(nullptr),
       pLignes(nullptr),
       bCoche(0) {}
 
+cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, char *pszTexteBloc,
+                       cTexteEnrichi::sEmprunt emprunt)
+    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(1),
+      texte(pszTexteBloc, emprunt),
+      pSansPonctuation(nullptr),
+      pProprietesCaracteres(nullptr),
+      pLignes(nullptr),
+      bCoche(0) {}
+
 cReference::~cReference() {
+    if (ucTexteEmprunte) texte.Lache();
     delete pSansPonctuation;
     delete pProprietesCaracteres;
     delete pLignes;

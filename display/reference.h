@@ -37,8 +37,11 @@ enum : uint32_t {
 
 class cReference : public cObjetAffichable {
 public:
-    // Both texts are copies of the given text.
+    // The text is a copy of the given text.
     cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset);
+    // The text stays where it is, in a block that outlives the verse (a
+    // Bible's text section).
+    cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, char *pszTexteBloc, cTexteEnrichi::sEmprunt);
     ~cReference() override;
 
     int32_t iType() override { return TYPE_REFERENCE; }
@@ -62,8 +65,8 @@ public:
     uint16_t iVerset;
 
 private:
-    // A Bible holds some 31,000 verses: the text lives inside the verse rather
-    // than in a heap block of its own.
+    // Set when the text is borrowed from a block.
+    uint8_t ucTexteEmprunte;
     cTexteEnrichi texte;
     // The text without punctuation, made the first time it is asked for: a
     // search of a whole Bible reads its folded copies instead (cTextesPlies),

@@ -11,6 +11,12 @@ class cProprieteTexte;
 class cTexteEnrichi : public cChaine {
 public:
     explicit cTexteEnrichi(const char *pszSource) : cChaine(pszSource), pProprietes(nullptr) {}
+    // A text that lives in a block owned by someone else (a Bible's text
+    // section): it is not copied, and its owner calls Lache before this object
+    // dies so that it is not freed either.
+    struct sEmprunt {};
+    cTexteEnrichi(char *pszEmprunte, sEmprunt) : cChaine(pszEmprunte, cChaine::sEmprunt()), pProprietes(nullptr) {}
+    void Lache() { pszValeur = nullptr; }
 
     int32_t iType() override { return TYPE_TEXTE_ENRICHI; }
 

@@ -26,6 +26,10 @@ public:
     virtual char *SupprimePonctuation();
 
 protected:
+    // Takes the text as it is, without a copy: for a subclass that lends it.
+    struct sEmprunt {};
+    cChaine(char *pszEmprunte, sEmprunt) : pszValeur(pszEmprunte) {}
+
     char *pszValeur;
 
 private:

@@ -1,5 +1,6 @@
 #include "foundation/systeme.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,8 @@ cServicesConsole servicesConsole;
 cServicesSysteme *pServicesCourants = &servicesConsole;
 
 }  // namespace
+
+unsigned long cServicesSysteme::uDerniereErreur() { return static_cast<unsigned long>(errno); }
 
 cServicesSysteme *pInstalleServicesSysteme(cServicesSysteme *pServices) {
     cServicesSysteme *pAncien = pServicesCourants;

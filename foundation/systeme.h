@@ -34,6 +34,9 @@ public:
     virtual void Bip(unsigned uType) = 0;
     // Writes the system's description of an error code (always NUL-terminated).
     virtual void TexteErreurSysteme(unsigned long uCode, char *pszTexte, size_t uTaille) = 0;
+    // The code of the last failed system call of this thread, in the terms
+    // TexteErreurSysteme reads: errno by default, GetLastError on Windows.
+    virtual unsigned long uDerniereErreur();
     // The program's version text "a.b.c", empty when the version cannot be read.
     virtual const char *pszVersionProgramme() = 0;
     // The product name, empty when the version information cannot be read.

@@ -69,8 +69,8 @@ const char *cEtatRecherche::pszLegende(int32_t iControle) const {
     cIHMLangue &langue = IHMLangue();
     switch (iControle) {
     case ID_RECH_LEGENDE:
-        return bMotsCles ? langue.LibelleDefaut(ID_RECH_LEGENDE, "Mots clés:")
-                         : langue.LibelleDefaut(LIB_RECH_LEGENDE_EXPRESSION, "Expression:");
+        return bMotsCles ? langue.LibelleDefaut(ID_RECH_LEGENDE, "Mots c&lés :")
+                         : langue.LibelleDefaut(LIB_RECH_LEGENDE_EXPRESSION, "E&xpression :");
     case ID_RECH_DEBUTS:
         return bMotsCles ? langue.LibelleDefaut(ID_RECH_DEBUTS, "Les mots clés sont des &débuts de mots")
                          : langue.LibelleDefaut(LIB_RECH_DEBUT_EXPRESSION, "L'expression doit débuter à un &début de mot");

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "settings/remplacefichier.h"
+#include "settings/ecrituresure.h"
 
 namespace {
 
@@ -116,7 +116,9 @@ void CopieAvecEchappements(const char *pDebut, const char *pFin, char *pszSortie
 }  // namespace
 
 cFichierINI::cFichierINI(const char *pszNomFichier)
-    : cChaine(pszNomFichier), pszContenu(nullptr), bContenuModifie(0) {}
+    : cChaine(pszNomFichier), pszContenu(nullptr), bContenuModifie(0) {
+    szRaisonEchec[0] = '\0';
+}
 
 cFichierINI::~cFichierINI() {
     if (pszContenu) EcritFichier(pszContenu);
@@ -286,27 +288,15 @@ int cFichierINI::EcritFichier(const char *pszTexte) {
     if (!pszTexte) return INI_PAS_DE_TEXTE;
     if (!bContenuModifie) return INI_TEXTE_INCHANGE;
     if (!pszValeur) return INI_CREATION_IMPOSSIBLE;
-    // The new text goes to a file beside the old one, then takes its place.
-    const size_t uNom = std::strlen(pszValeur);
-    static const char szSuffixe[] = ".tmp";
-    char *pszTemporaire = static_cast<char *>(std::malloc(uNom + sizeof szSuffixe));
-    if (!pszTemporaire) return INI_CREATION_IMPOSSIBLE;
-    std::snprintf(pszTemporaire, uNom + sizeof szSuffixe, "%s%s", pszValeur, szSuffixe);
-    int iResultat = INI_CREATION_IMPOSSIBLE;
-    std::FILE *pFichier = std::fopen(pszTemporaire, "wb");
-    if (pFichier) {
-        const size_t uLongueur = std::strlen(pszTexte);
-        bool bEcrit = std::fwrite(pszTexte, 1, uLongueur, pFichier) == uLongueur;
-        bEcrit = std::fflush(pFichier) == 0 && bEcrit;
-        bEcrit = std::fclose(pFichier) == 0 && bEcrit;
-        if (bEcrit && iRemplaceFichier(pszTemporaire, pszValeur) == 0)
-            iResultat = INI_OK;
-        else
-            std::remove(pszTemporaire);
+    cEcritureSure ecriture(pszValeur, false);
+    if (ecriture.pFlux()) std::fwrite(pszTexte, 1, std::strlen(pszTexte), ecriture.pFlux());
+    if (ecriture.iTermine() != 0) {
+        std::snprintf(szRaisonEchec, sizeof szRaisonEchec, "%s", ecriture.pszRaison());
+        return INI_CREATION_IMPOSSIBLE;
     }
-    std::free(pszTemporaire);
-    if (iResultat == INI_OK) bContenuModifie = 0;
-    return iResultat;
+    szRaisonEchec[0] = '\0';
+    bContenuModifie = 0;
+    return INI_OK;
 }
 
 int cFichierINI::ChangeNom(const char *pszNomFichier) {

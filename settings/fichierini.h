@@ -82,7 +82,8 @@ public:
                           int32_t *pbAbsent);
     // Writes the text to the file when it was changed. The text goes to a
     // temporary file beside it which then replaces the file, so a failure
-    // (read-only folder, full disk, crash) leaves the old file whole.
+    // (read-only folder, full disk, crash) leaves the old file whole; its
+    // reason is kept in szRaisonEchec.
     virtual int EcritFichier(const char *pszTexte);
 
     // Drops the text held without writing it; the next use reads the file again.
@@ -94,4 +95,6 @@ public:
 
     char *pszContenu;
     int32_t bContenuModifie;
+    // Why the last write to disk failed (the system's text); empty after a success.
+    char szRaisonEchec[512];  // 512 bytes
 };

@@ -35,11 +35,14 @@ sActionTouche ActionTouche(uint32_t uTouche, bool bCtrl, bool bShift) {
     case TOUCHE_BAS: return Defile(1, DEFILE_LIGNE_SUIVANTE);
     case TOUCHE_A: return bCtrl && !bShift ? Commande(CMD_COPIER_AFFICHES) : Rien();
     case TOUCHE_F: return bCtrl && !bShift ? Commande(CMD_RECHERCHER) : Rien();
+    // Ctrl+G: the passage chooser, whose reference field has the focus.
+    case TOUCHE_G: return bCtrl && !bShift ? Commande(CMD_LIRE_LA_BIBLE) : Rien();
     case TOUCHE_F1: return Commande(CMD_AIDE);
     case TOUCHE_F2: return Commande(CMD_ENREGISTRER);
     case TOUCHE_F3: return Commande(CMD_RECHERCHER);
     case TOUCHE_F4: return Commande(CMD_LIRE_LA_BIBLE);
     case TOUCHE_F5: return Commande(CMD_OPTIONS);
+    case TOUCHE_F6: return Commande(CMD_REPARTITION_LIVRES);
     default: return Rien();
     }
 }

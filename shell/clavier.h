@@ -17,11 +17,13 @@ enum : uint32_t {
     TOUCHE_BAS = 0x28,
     TOUCHE_A = 0x41,
     TOUCHE_F = 0x46,
+    TOUCHE_G = 0x47,
     TOUCHE_F1 = 0x70,
     TOUCHE_F2 = 0x71,
     TOUCHE_F3 = 0x72,
     TOUCHE_F4 = 0x73,
     TOUCHE_F5 = 0x74,
+    TOUCHE_F6 = 0x75,
 };
 
 // One scroll move: a request code (display/defilement.h) for one bar.

@@ -3,10 +3,10 @@
 #include "display/clientfenetre.h"
 #include "display/nomslivres.h"
 #include "display/reference.h"
-#include "foundation/fluxcrlf.h"
 #include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
+#include "settings/ecrituresure.h"
 
 namespace {
 
@@ -34,10 +34,11 @@ void EcritResultatDans(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pF
     std::fprintf(pFichier, "%s\n", KVX_SITE_EDITEUR);
 }
 
-void EcritResultat(cResultats *pResultats, cNomsLivres *pNoms, const char *pszChemin) {
-    if (!pResultats || !pszChemin) return;
-    std::FILE *pFichier = pOuvreFichierCRLF(pszChemin);
-    if (!pFichier) return;
-    EcritResultatDans(pResultats, pNoms, pFichier);
-    std::fclose(pFichier);
+int EcritResultat(cResultats *pResultats, cNomsLivres *pNoms, const char *pszChemin) {
+    if (!pResultats || !pszChemin) return -1;
+    cEcritureSure ecriture(pszChemin, true);
+    if (ecriture.pFlux()) EcritResultatDans(pResultats, pNoms, ecriture.pFlux());
+    const int iResultat = ecriture.iTermine();
+    if (iResultat != 0) ecriture.AfficheEchec();
+    return iResultat;
 }

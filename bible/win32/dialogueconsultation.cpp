@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bible/listesconsultation.h"
+#include "bible/referencetapee.h"
 #include "foundation/attente.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
@@ -39,6 +40,8 @@ cDialogueConsultation::cDialogueConsultation(cModele &modeleConsulte)
       hDialogue(nullptr),
       aiLivres(),
       iLivres(0),
+      bReferenceIllisible(false),
+      iDroiteAller(0),
       iDecalageTitreChapitres(0),
       iDecalageTitreVersets(0),
       placementInitial(),
@@ -68,7 +71,14 @@ INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lPara
     switch (uMessage) {
     case WM_INITDIALOG:
         Initialise();
-        return TRUE;
+        // The focus goes to the field, where a reference can be typed at once.
+        SetFocus(hControle(CTL_CONSULTATION_ALLER));
+        return FALSE;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) != hControle(CTL_CONSULTATION_ERREUR_ALLER)) return FALSE;
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(192, 0, 0));
+        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case CTL_CONSULTATION_LIVRES:
@@ -77,9 +87,17 @@ INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lPara
             if (HIWORD(wParam) == LBN_DBLCLK) {
                 Valide();
             } else if (HIWORD(wParam) == LBN_SELCHANGE) {
+                // A line chosen by hand overrules a text that could not be read.
+                if (bReferenceIllisible) {
+                    bReferenceIllisible = false;
+                    SetWindowTextA(hControle(CTL_CONSULTATION_ERREUR_ALLER), "");
+                }
                 if (LOWORD(wParam) == CTL_CONSULTATION_LIVRES) LivreChoisi();
                 if (LOWORD(wParam) == CTL_CONSULTATION_CHAPITRES) ChapitreChoisi();
             }
+            return TRUE;
+        case CTL_CONSULTATION_ALLER:
+            if (HIWORD(wParam) == EN_CHANGE) ReferenceTapee();
             return TRUE;
         case IDOK:
             Valide();
@@ -172,8 +190,8 @@ void cDialogueConsultation::Initialise() {
     Dispose(rectClient.right, rectClient.bottom);
     cIHMLangue &langue = IHMLangue();
     TraduitFenetre(langue, hDialogue, DLG_CONSULTATION);
-    for (int iIdentifiant : {CTL_CONSULTATION_TITRE_LIVRES, CTL_CONSULTATION_TITRE_VERSETS, IDOK, IDCANCEL,
-                             CTL_CONSULTATION_DEFAUT, CTL_CONSULTATION_AIDE})
+    for (int iIdentifiant : {CTL_CONSULTATION_TITRE_ALLER, CTL_CONSULTATION_TITRE_LIVRES, CTL_CONSULTATION_TITRE_VERSETS,
+                             IDOK, IDCANCEL, CTL_CONSULTATION_DEFAUT, CTL_CONSULTATION_AIDE})
         TraduitControle(langue, hDialogue, iIdentifiant);
 }
 
@@ -194,6 +212,7 @@ void cDialogueConsultation::Mesure() {
     m.iLargeurChapitres = rectChapitres.right - rectChapitres.left;
     m.iDroiteVersets = rectClient.right - rectVersets.right;
     m.iLargeurVersets = rectVersets.right - rectVersets.left;
+    iDroiteAller = rectClient.right - rectControle(CTL_CONSULTATION_ALLER).right;
     iDecalageTitreChapitres = rectControle(CTL_CONSULTATION_TITRE_CHAPITRES).left - rectChapitres.left;
     iDecalageTitreVersets = rectControle(CTL_CONSULTATION_TITRE_VERSETS).left - rectVersets.left;
     tailleClient = SIZE{rectClient.right, rectClient.bottom};
@@ -265,9 +284,33 @@ void cDialogueConsultation::ChapitreChoisi() {
     }
 }
 
+void cDialogueConsultation::ReferenceTapee() {
+    char szTexte[128];  // 128 bytes
+    GetDlgItemTextA(hDialogue, CTL_CONSULTATION_ALLER, szTexte, sizeof szTexte);
+    sReferenceTapee reference;
+    const eLectureReference lecture = LitReference(szTexte, bible, &reference);
+    char szMessage[160];  // 160 bytes
+    MessageReference(lecture, reference, bible, szMessage, sizeof szMessage);
+    SetDlgItemTextA(hDialogue, CTL_CONSULTATION_ERREUR_ALLER, szMessage);
+    bReferenceIllisible = lecture != REFERENCE_LUE && lecture != REFERENCE_VIDE;
+    if (lecture != REFERENCE_LUE) {
+        EnableWindow(hControle(IDOK), !bReferenceIllisible && iLivreChoisi() >= 0);
+        return;
+    }
+    int32_t iLigne = 0;
+    while (iLigne < iLivres && aiLivres[iLigne] != reference.iLivre) iLigne++;
+    SendMessageA(hControle(CTL_CONSULTATION_LIVRES), LB_SETCURSEL, iLigne, 0);
+    LivreChoisi();
+    if (reference.iChapitre >= 0) {
+        SendMessageA(hControle(CTL_CONSULTATION_CHAPITRES), LB_SETCURSEL, reference.iChapitre, 0);
+        ChapitreChoisi();
+    }
+    SendMessageA(hControle(CTL_CONSULTATION_VERSETS), LB_SETCURSEL, static_cast<WPARAM>(reference.iVerset), 0);
+}
+
 void cDialogueConsultation::Valide() {
     const int32_t iLivre = iLivreChoisi();
-    if (iLivre < 0) return;
+    if (iLivre < 0 || bReferenceIllisible) return;
     RECT rectFenetre;
     GetWindowRect(hDialogue, &rectFenetre);
     modele.iDialogueX = rectFenetre.left;
@@ -303,6 +346,13 @@ void cDialogueConsultation::Dispose(int iLargeur, int iHauteur) {
     // Moved controls are drawn afresh: copying their old pixels leaves pieces
     // of the lists behind.
     const UINT uDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+    // The field and its message line stretch with the dialog.
+    for (int iLigne : {CTL_CONSULTATION_ALLER, CTL_CONSULTATION_ERREUR_ALLER}) {
+        const RECT rect = rectControle(iLigne);
+        const int iDroite = iLargeur - iDroiteAller;
+        SetWindowPos(hControle(iLigne), nullptr, 0, 0, iDroite > rect.left ? iDroite - rect.left : 0,
+                     rect.bottom - rect.top, uDrapeaux | SWP_NOMOVE);
+    }
     for (int iBouton : {IDOK, IDCANCEL, CTL_CONSULTATION_DEFAUT, CTL_CONSULTATION_AIDE})
         SetWindowPos(hControle(iBouton), nullptr, rectControle(iBouton).left, d.iHautBoutons, 0, 0,
                      uDrapeaux | SWP_NOSIZE);

@@ -1,5 +1,6 @@
 // The passage chooser (dialog 360): a book, then optionally a chapter and a
-// verse of the current Bible; on OK that passage is shown as a new result.
+// verse of the current Bible, chosen in the lists or typed in the field "Aller
+// à :", which the lists follow; on OK that passage is shown as a new result.
 // Resizable by its border and by the grip it draws in its bottom-right corner;
 // its placement is kept in the setting "BD Consultation".
 #pragma once
@@ -31,6 +32,9 @@ private:
     void RemplitLivres();
     void LivreChoisi();
     void ChapitreChoisi();
+    // The field changed: the lists follow what it names, or the line under it
+    // says why it cannot be read, and OK waits.
+    void ReferenceTapee();
     void Valide();
     void Annule();
     void Defaut();
@@ -54,6 +58,10 @@ private:
     int32_t aiLivres[NOMBRE_LIVRES];
     int32_t iLivres;
     cDispositionConsultation disposition;
+    // The field holds a text that cannot be read: OK and Enter do nothing.
+    bool bReferenceIllisible;
+    // How far the field and its message line end from the right edge.
+    int iDroiteAller;
     // How far each column title stands right of its list.
     int iDecalageTitreChapitres, iDecalageTitreVersets;
     // The placement at opening, which "Défaut" brings back.

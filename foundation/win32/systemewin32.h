@@ -1,6 +1,8 @@
 // The system services of the Windows program: real message boxes and beeps,
 // the system's error texts, and the version information of a program file.
 #pragma once
+#include <windows.h>
+
 #include "foundation/systeme.h"
 
 class cServicesSystemeWin32 : public cServicesSysteme {
@@ -12,6 +14,7 @@ public:
     int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned uDrapeaux, void *pProprietaire) override;
     void Bip(unsigned uType) override;
     void TexteErreurSysteme(unsigned long uCode, char *pszTexte, size_t uTaille) override;
+    unsigned long uDerniereErreur() override { return GetLastError(); }
     const char *pszVersionProgramme() override { return szVersion; }
     const char *pszNomProduit() override { return szNomProduit; }
 

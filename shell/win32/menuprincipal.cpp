@@ -61,7 +61,7 @@ HMENU hConstruitMenuPrincipal(HINSTANCE hInstance, cListeBibles *pBibles, int32_
     const bool bAvecBibles = iNombreDansLeMenu(pBibles) > 0;
     HMENU hBibles = hMenuBibles(pBibles, iBibleCourante);
     InsertMenuA(hMenu, POSITION_BIBLES, MF_BYPOSITION | MF_POPUP | (bAvecBibles ? 0 : MF_GRAYED),
-                reinterpret_cast<UINT_PTR>(hBibles), "Bibles");
+                reinterpret_cast<UINT_PTR>(hBibles), "&Bibles");
     NumeroteEntrees(hMenu);
     TraduitMenu(IHMLangue(), hMenu);
 

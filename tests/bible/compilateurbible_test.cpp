@@ -119,7 +119,99 @@ TEST(LecteurSWORD, BalisesNotesEtTitresDePsaumes) {
                             }));
     EXPECT_EQ(b.asNomsLivres[0], "Genesis");
     EXPECT_EQ(b.aLivresIgnores["Tobit"], 1);
-    ASSERT_EQ(b.asRemarques.size(), 1u);
+    EXPECT_EQ(b.asRemarques, (std::vector<std::string>{
+                                 "Livres sans nom dans le module, nommés par leur clé SWORD : Psalms, Revelation of John",
+                                 "1 verset(s) vide(s) dans la source, omis",
+                             }));
+}
+
+// Where markup alone separates two words, the printed text has a space; where
+// it sits inside a word or beside punctuation, none.
+TEST(LecteurSWORD, FrontieresDeMots) {
+    struct sCas {
+        const char *pszNom;
+        const char *pszVerset;
+        const char *pszAttendu;
+    } aCas[] = {
+        {"note entre deux mots", "<w>God</w><note placement=\"foot\">Elohim.</note><w>created</w> all.",
+         "God created all."},
+        {"note après une virgule", "conceived,<note>or</note><w>and</w> gave", "conceived, and gave"},
+        {"note sans mots balisés", "land of<note n=\"a\">x</note>Tubias.", "land of Tubias."},
+        {"note avant une ponctuation", "<w>God</w><note>x</note>, and<note>y</note>\xE2\x80\x9D", "God, and\xE2\x80\x9D"},
+        {"note avant un guillemet ouvrant", "said,<note>x</note>\xE2\x80\x9CLet", "said, \xE2\x80\x9CLet"},
+        {"ajout entre deux mots", "pasados</transChange><w>a\xC3\xBAn</w> de</w><transChange type=\"added\">la casa</transChange>",
+         "pasados a\xC3\xBAn de la casa"},
+        {"ajout et mot imbriqués", "Estas</w><transChange type=\"added\"><w>son</w></transChange> de que</w></transChange><w>Salom\xC3\xB3n</w>",
+         "Estas son de que Salom\xC3\xB3n"},
+        {"fin de citation puis mot", ".\xE2\x80\x9D</q><w>Then</w>", ".\xE2\x80\x9D Then"},
+        {"mot coupé par une fermeture", "be <w>give</w>n. with <w>tear</w>s", "be given. with tears"},
+        {"ajout collé au mot", "pregunt\xC3\xA1ndo<transChange type=\"added\">le</transChange>",
+         "pregunt\xC3\xA1ndole"},
+        {"ouvertures après une ponctuation", "\xE2\x80\x9C<w>Let</w> (<w>which</w>) \xC2\xBF<w>Qui\xC3\xA9n</w>? Beth-<w>meon</w>",
+         "\xE2\x80\x9CLet (which) \xC2\xBFQui\xC3\xA9n? Beth-meon"},
+        {"tiret cadratin", "<w>Lord</w><note>x</note>\xE2\x80\x94<w>he</w>", "Lord\xE2\x80\x94he"},
+        {"nom divin en capitales", "the <transChange><divineName><w>Lord</w></divineName></transChange>'s word",
+         "the LORD's word"},
+        {"interlocuteur écarté", "<speaker>Beloved</speaker> <l/>Let him kiss me", "Let him kiss me"},
+        {"pied-de-mouche écarté", "\xC2\xB6 And God said, \xC2\xB6Let", "And God said, Let"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        sBibleSource b;
+        LitExportSWORD(std::string("$$$Genesis 1:1\n") + cas.pszVerset + "\n", b);
+        ASSERT_EQ(b.aVersets.size(), 1u);
+        EXPECT_EQ(b.aVersets[0].sTexte, cas.pszAttendu);
+    }
+    // On request, the pilcrows stay.
+    sBibleSource b;
+    LitExportSWORD("$$$Genesis 1:6\n\xC2\xB6 And God said\n", b, true);
+    ASSERT_EQ(b.aVersets.size(), 1u);
+    EXPECT_EQ(b.aVersets[0].sTexte, "\xC2\xB6 And God said");
+}
+
+// A book takes the name its own introduction gives it, whatever the entry that
+// holds that introduction; a book outside the 66 found there is counted.
+TEST(LecteurSWORD, NomsDesLivresParIdentite) {
+    sBibleSource b;
+    LitExportSWORD(
+        "$$$Genesis 0:0\n<div sID=\"p\" type=\"front\"/> <milestone n=\"Preface\" type=\"x-usfm-toc2\"/> Preface text."
+        "<div eID=\"p\" type=\"front\"/> <div osisID=\"Gen\" sID=\"g\" type=\"book\"/> "
+        "<milestone n=\"Genesis\" type=\"x-usfm-h\"/><milestone n=\"The First Book of Moses\" type=\"x-usfm-toc1\"/>\n"
+        "$$$Genesis 1:1\nIn the beginning.\n"
+        "$$$Hosea 0:0\n<div osisID=\"DanGr\" sID=\"d\" type=\"book\"/> <milestone n=\"Daniel (Greek)\" type=\"x-usfm-toc2\"/>"
+        "<chapter n=\"1\"/>In the third year.\n"
+        "$$$Hosea 1:1\nThe word.\n"
+        "$$$Psalms 0:0\n<milestone n=\"Salmos\" type=\"x-usfm-toc2\"/>\n"
+        "$$$Psalms 1:1\nBienaventurado.\n"
+        "$$$Psalms 119:1\n<title canonical=\"true\" type=\"psalm\">ALEPH</title>Blessed.\n"
+        "$$$Psalms 119:9\n<title canonical=\"true\" type=\"psalm\">BETH</title>How.\n"
+        "$$$Revelation of John 0:0\n<div osisID=\"Rev\" sID=\"r\" type=\"book\"/><milestone n=\"Revelation\" type=\"x-usfm-toc2\"/>\n"
+        "$$$Revelation of John 22:21\nAmen. <div eID=\"r\" type=\"book\"/> <div type=\"glossary\"/>"
+        "<milestone n=\"Glossary\" type=\"x-usfm-toc2\"/>Words.\n",
+        b);
+    EXPECT_EQ(b.asNomsLivres[0], "Genesis");
+    EXPECT_EQ(b.asNomsLivres[27], "Hosea");
+    EXPECT_EQ(b.asNomsLivres[18], "Salmos");
+    EXPECT_EQ(b.asNomsLivres[65], "Revelation");
+    EXPECT_EQ(b.aLivresIgnores, (std::map<std::string, int>{{"Daniel (Greek)", 0}}));
+    EXPECT_EQ(asVersets(b), (std::vector<std::string>{
+                                "0/1:1 In the beginning.",
+                                "27/1:1 The word.",
+                                "18/1:1 Bienaventurado.",
+                                "18/119:0 ALEPH",
+                                "18/119:1 Blessed.",
+                                "18/119:9 How.",
+                                "65/22:21 Amen.",
+                            }));
+    EXPECT_EQ(b.asRemarques,
+              std::vector<std::string>{"Livres sans nom dans le module, nommés par leur clé SWORD : Hosea"});
+
+    // The compiler reports the books left out.
+    b.aLivresIgnores["Tobit"] = 14;
+    cEcrivainBible ecrivain;
+    std::vector<std::string> asErreurs, asAvertissements;
+    ASSERT_EQ(iCompileBible(b, sOptionsCompilation(), ecrivain, asErreurs, asAvertissements), 0);
+    EXPECT_EQ(asAvertissements[0], "2 livres hors des 66 ignorés (14 versets) : Daniel (Greek), Tobit");
 }
 
 TEST(CompilateurBible, EnTeteNomsEtRefus) {

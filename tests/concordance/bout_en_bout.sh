@@ -83,6 +83,20 @@ if ! cmp -s "$travail/resultat.txt" "$ici/attendus/dieu-amour-fichier.txt"; then
     echo "ÉCHEC dieu-amour-o : le fichier écrit diffère de attendus/dieu-amour-fichier.txt"
     echecs=$((echecs + 1))
 fi
+# A full disk (files limited to 8 KiB): -o fails with exit 2, naming the file
+# and the system's reason, and the file saved before stays whole.
+cp "$travail/resultat.txt" "$travail/avant.txt"
+(
+    ulimit -f 8
+    trap '' XFSZ
+    exec "$concordance" --dossier "$travail/bibles" chercher -o "$travail/resultat.txt" "Dieu"
+) >/dev/null 2>"$travail/plein.err"
+code=$?
+if [[ $code != 2 ]] || ! grep -q "impossible d'écrire $travail/resultat.txt : ." "$travail/plein.err" ||
+    ! cmp -s "$travail/avant.txt" "$travail/resultat.txt" || [[ -e $travail/resultat.txt.tmp ]]; then
+    echo "ÉCHEC -o sur un disque plein : code $code, $(cat "$travail/plein.err"), $(wc -c <"$travail/resultat.txt") octets"
+    echecs=$((echecs + 1))
+fi
 dossier=$travail/abimee cas bible-chemin 0 --bible "$travail/bibles/Tessaradon-Dididororuv.kvx" chercher --sortie tsv "Melchisédek"
 cas par-livre 0 chercher --par-livre "Dieu amour"
 "$kvx" usfm "$donnees" -o "$travail/abimee/c.kvx" --langue "Copie" >/dev/null || { echo "kvx a échoué"; exit 1; }

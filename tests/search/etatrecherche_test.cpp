@@ -57,7 +57,7 @@ TEST_F(EtatRecherche, OuvertureSurLesReglagesParDefautEtUnHistoriqueVide) {
     EXPECT_FALSE(etat.bCoche(ID_RECH_PLAGE));
     EXPECT_FALSE(etat.Controle(ID_RECH_ETENDUE).bActif);
     EXPECT_STREQ(etat.szEtendue, "2");
-    EXPECT_STREQ(etat.pszLegende(ID_RECH_LEGENDE), "Mots clés:");
+    EXPECT_STREQ(etat.pszLegende(ID_RECH_LEGENDE), "Mots c&lés :");
     EXPECT_STREQ(etat.pszLegende(ID_RECH_DEBUTS), "Les mots clés sont des &débuts de mots");
 
     // OK with the field left empty: the empty expression heads the history
@@ -111,7 +111,7 @@ TEST_F(EtatRecherche, LesClicsSuiventLesReglesDuDialogue) {
     EXPECT_FALSE(etat.bCoche(ID_RECH_MOTS_ENTIERS));
     for (int32_t i = ID_RECH_GROUPE_LOGIQUE; i <= ID_RECH_VERSETS_TEXTE; i++)
         EXPECT_FALSE(etat.Controle(i).bVisible) << i;
-    EXPECT_STREQ(etat.pszLegende(ID_RECH_LEGENDE), "Expression:");
+    EXPECT_STREQ(etat.pszLegende(ID_RECH_LEGENDE), "E&xpression :");
     EXPECT_STREQ(etat.pszLegende(ID_RECH_FINS), "L'expression doit finir à une &fin de mot");
     // Back to keywords: "except" checked again, whole words shown again and
     // following both alignments.

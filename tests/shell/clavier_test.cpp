@@ -56,6 +56,10 @@ TEST(Clavier, TableDesTouches) {
         {TOUCHE_F2, true, false, "commande 1201"},
         {TOUCHE_F3, false, true, "commande 1400"},
         {TOUCHE_F4, false, false, "commande 1500"},
+        {TOUCHE_G, true, false, "commande 1500"},
+        {TOUCHE_G, false, false, "rien"},
+        {TOUCHE_G, true, true, "rien"},
+        {TOUCHE_F6, false, false, "commande 2150"},
         {TOUCHE_F5, false, false, "commande 1700"},
         {0x42, true, false, "rien"},
     };

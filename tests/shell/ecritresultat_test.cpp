@@ -8,7 +8,9 @@
 #include "search/magasinjournal.h"
 #include "search/modele.h"
 #include "search/tables.h"
+#include "support/disqueplein.h"
 #include "support/dossiertemporaire.h"
+#include "support/enregistreur.h"
 #include "shell/ecritresultat.h"
 
 namespace {
@@ -47,7 +49,26 @@ TEST_F(EcritureResultat, LeFichierTelQuEnregistre) {
     EXPECT_EQ(sEnregistre(modele, "Jude -miséricorde"),
               "Jude -miséricorde \r\n1 verset trouvé (1 occurrence de mot clé)\r\n\r\nJude 1\r\n" + sFin);
     EXPECT_EQ(sEnregistre(modele, "zzz"), "zzz \r\nAucun verset trouvé.\r\n\r\n" + sFin);
+}
 
-    EcritResultat(modele.pActionCourante->pResultats, nullptr, dossier.Chemin("absent/resultat.txt").c_str());
+TEST_F(EcritureResultat, UnFichierQuiNePeutPasEtreEcritEstSignale) {
+    cModele modele(dossier.chemin.string().c_str());
+    const std::string sAncien = sEnregistre(modele, "terre");
+    cEnregistreurMessages enregistreur;
+    EXPECT_NE(EcritResultat(modele.pActionCourante->pResultats, nullptr, dossier.Chemin("absent/resultat.txt").c_str()),
+              0);
     EXPECT_FALSE(dossier.bExiste("absent/resultat.txt"));
+#ifndef _WIN32
+    // A full disk: the file saved before stays whole, not cut mid-verse.
+    {
+        cDisquePlein plein(40);
+        EXPECT_NE(EcritResultat(modele.pActionCourante->pResultats, nullptr, dossier.Chemin("resultat.txt").c_str()),
+                  0);
+    }
+    EXPECT_EQ(dossier.Lit("resultat.txt"), sAncien);
+    EXPECT_EQ(enregistreur.aMessages.size(), 2u);
+#endif
+    ASSERT_FALSE(enregistreur.aMessages.empty());
+    EXPECT_NE(enregistreur.aMessages[0].sTexte.find(dossier.Chemin("absent/resultat.txt")), std::string::npos)
+        << enregistreur.aMessages[0].sTexte;
 }

@@ -169,9 +169,13 @@ int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nu
                     pResultats->pStats->iNombreOccurrences);
     switch (a.sortie) {
     case eSortie::Enregistrement:
-        if (iSortieEnregistrement(pResultats, pNoms, a.sFichierSortie.empty() ? nullptr : a.sFichierSortie.c_str()))
-            return iErreur("impossible d'écrire " + a.sFichierSortie);
+    {
+        std::string sRaison;
+        if (iSortieEnregistrement(pResultats, pNoms, a.sFichierSortie.empty() ? nullptr : a.sFichierSortie.c_str(),
+                                  sRaison))
+            return iErreur("impossible d'écrire " + a.sFichierSortie + " : " + sRaison);
         break;
+    }
     case eSortie::Versets: SortieVersets(pResultats, pNoms, stdout); break;
     case eSortie::Tsv: SortieTsv(pResultats, bSurPlage, stdout); break;
     }

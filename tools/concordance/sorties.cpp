@@ -11,11 +11,11 @@
 #include "display/proprietetexte.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
-#include "foundation/fluxcrlf.h"
 #include "foundation/proprieteschaine.h"
 #include "foundation/tablescaracteres.h"
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
+#include "settings/ecrituresure.h"
 #include "shell/ecritresultat.h"
 #include "utf8.h"
 
@@ -77,12 +77,13 @@ int32_t iOccurrences(cMotifRecherche *pMotif, cReference *pVerset, int bSurPlage
 
 }  // namespace
 
-int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier) {
+int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier, std::string &sRaison) {
     if (pszFichier) {
-        std::FILE *pFichier = pOuvreFichierCRLF(pszFichier);
-        if (!pFichier) return 1;
-        EcritResultatDans(pResultats, pNoms, pFichier);
-        return std::fclose(pFichier) == 0 ? 0 : 1;
+        cEcritureSure ecriture(pszFichier, true);
+        if (ecriture.pFlux()) EcritResultatDans(pResultats, pNoms, ecriture.pFlux());
+        if (ecriture.iTermine() == 0) return 0;
+        sRaison = ecriture.pszRaison();
+        return 1;
     }
     // The same text written aside, then shown in UTF-8 with the system's line ends.
     std::string sChemin;

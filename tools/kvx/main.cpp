@@ -61,6 +61,8 @@ const char *const pszAide =
     "  --nom-psaume TEXTE        Nom d'un psaume seul (défaut : le nom du livre\n"
     "                            des Psaumes sans son « s » final).\n"
     "  --sans-noms               N'écrit pas la section des noms des livres.\n"
+    "  --pieds-de-mouche         (sword) Garde les pieds-de-mouche « ¶ » de\n"
+    "                            paragraphe, écartés par défaut.\n"
     "\n"
     "Dans les livres USFM, les notes et renvois (\\f, \\x...), les introductions,\n"
     "les titres de section et les références parallèles sont écartés ; les mots\n"
@@ -68,10 +70,20 @@ const char *const pszAide =
     "Psaumes devient le verset 0, titre du psaume. Les livres hors des 66 sont\n"
     "ignorés et signalés.\n"
     "\n"
+    "Dans un module SWORD, les notes, les variantes, les titres de section et\n"
+    "les noms des interlocuteurs sont écartés ; là où le balisage seul séparait\n"
+    "deux mots (une note, un mot balisé qui se ferme quand un autre s'ouvre),\n"
+    "un espace les garde séparés, comme dans le texte imprimé ; les noms divins\n"
+    "sont en capitales (LORD). Le titre d'un psaume devient son verset 0.\n"
+    "Chacun des 66 livres prend le nom que le module lui donne, trouvé par\n"
+    "l'identité du livre (à défaut, le nom de sa clé SWORD) ; les livres hors\n"
+    "des 66 sont ignorés et comptés (« 12 livres hors des 66 ignorés »).\n"
+    "\n"
     "Le texte est converti de UTF-8 en Windows-1252 : apostrophes et guillemets\n"
-    "typographiques deviennent ' et \", les caractères hors de la page de code\n"
-    "sont remplacés par « ? » et signalés. Le fichier est écrit à côté sous un\n"
-    "nom temporaire, puis renommé.\n";
+    "typographiques deviennent ' et \" (la recherche ne confond pas ’ et ' :\n"
+    "ainsi l'apostrophe du clavier trouve le verset), les caractères hors de la\n"
+    "page de code sont remplacés par « ? » et signalés. Le fichier est écrit à\n"
+    "côté sous un nom temporaire, puis renommé.\n";
 
 int Usage() {
     Ecrit(stderr, "Usage : kvx usfm|sword|info|verifie|texte ... (kvx --help pour l'aide)\n");
@@ -106,12 +118,15 @@ int iCompile(bool bUSFM, int argc, char **argv) {
     std::string sSource = argv[2];
     std::string sSortie;
     sOptionsCompilation options;
-    bool bDate = false, bHeure = false;
+    bool bDate = false, bHeure = false, bPiedsDeMouche = false;
     for (int i = 3; i < argc; i++) {
         std::string sOption = argv[i];
-        bool bSansValeur = sOption == "--sans-noms";
-        if (bSansValeur) {
+        if (sOption == "--sans-noms") {
             options.bSectionNoms = false;
+            continue;
+        }
+        if (sOption == "--pieds-de-mouche" && !bUSFM) {
+            bPiedsDeMouche = true;
             continue;
         }
         if (i + 1 >= argc) return Usage();
@@ -182,7 +197,7 @@ int iCompile(bool bUSFM, int argc, char **argv) {
                 return 1;
             }
         }
-        LitExportSWORD(sExport, source);
+        LitExportSWORD(sExport, source, bPiedsDeMouche);
     }
 
     cEcrivainBible ecrivain;

@@ -11,6 +11,7 @@
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "search/resultats.h"
+#include "search/tables.h"
 #include "settings/magasinmemoire.h"
 #include "settings/optionsmg.h"
 #include "support/dossiertemporaire.h"
@@ -19,7 +20,10 @@ namespace {
 
 class DialogueConsultation : public testing::Test {
 protected:
-    void SetUp() override { dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier()); }
+    void SetUp() override {
+        ConstruitTablesCaracteres();
+        dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier());
+    }
     std::string sDossier() { return dossier.chemin.string(); }
 
     // "book/chapter:verse" of each verse of the result shown.
@@ -144,6 +148,43 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
     }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
     EXPECT_EQ(modele.pNavigation->iNombre(), 5);
+}
+
+TEST_F(DialogueConsultation, LaReferenceTapeeChoisitLesLignes) {
+    cModele modele(sDossier().c_str());
+    cPiloteDialogue pilote(UnScript([](HWND h) {
+        // The field has the focus: what is typed goes to it.
+        EXPECT_EQ(GetFocus(), GetDlgItem(h, CTL_CONSULTATION_ALLER));
+        auto Tape = [h](const char *pszTexte) { SetDlgItemTextA(h, CTL_CONSULTATION_ALLER, pszTexte); };
+        auto Ligne = [h](int iListe) { return SendDlgItemMessageA(h, iListe, LB_GETCURSEL, 0, 0); };
+        Tape("ps 3:2");
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_LIVRES), 1);
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_CHAPITRES), 2);
+        EXPECT_EQ(P::sLignes(h, CTL_CONSULTATION_VERSETS), "sous-titre|1|2");
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_VERSETS), 2);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(h, IDOK)));
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_ERREUR_ALLER), "");
+
+        // What cannot be read is said under the field; OK, and Enter, wait.
+        Tape("Psaumes 9");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_ERREUR_ALLER), "Psaumes n'a pas de chapitre 9");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(h, IDOK)));
+        SendMessageA(h, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(IsWindowVisible(h));
+        Tape("Xyz 1");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_ERREUR_ALLER), "Aucun livre de ce nom");
+
+        Tape("Genèse 2");
+        EXPECT_EQ(P::sTexteControle(h, CTL_CONSULTATION_ERREUR_ALLER), "");
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_LIVRES), 0);
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_CHAPITRES), 1);
+        EXPECT_EQ(Ligne(CTL_CONSULTATION_VERSETS), -1);
+        // Enter in the field: the dialog's default button.
+        SendMessageA(GetDlgItem(h, CTL_CONSULTATION_ALLER), WM_KEYDOWN, VK_RETURN, 0);
+        if (IsWindowVisible(h)) P::Clique(h, IDOK);
+    }));
+    EXPECT_EQ(iOuvreConsultation(nullptr, modele), 1);
+    EXPECT_EQ(sVersetsAffiches(modele), "0/2:1");
 }
 
 TEST_F(DialogueConsultation, SansBibleRienNeSOuvre) {

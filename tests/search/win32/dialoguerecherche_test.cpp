@@ -42,7 +42,7 @@ TEST_F(DialogueRecherche, HistoriqueVidePuisOKLanceLaRecherche) {
         sTitre = P::sTexte(h);
         iEntrees = SendDlgItemMessageA(h, ID_RECH_EXPRESSION, CB_GETCOUNT, 0, 0);
         EXPECT_EQ(P::sTexteControle(h, ID_RECH_EXPRESSION), "");
-        EXPECT_EQ(P::sTexteControle(h, ID_RECH_LEGENDE), "Mots clés:");
+        EXPECT_EQ(P::sTexteControle(h, ID_RECH_LEGENDE), "Mots c&lés :");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(h, ID_RECH_AFFICHES)));
         EXPECT_TRUE(P::bCoche(h, ID_RECH_TOUTE_BIBLE));
         EXPECT_EQ(P::sTexteControle(h, ID_RECH_ETENDUE), "2");
@@ -103,7 +103,7 @@ TEST_F(DialogueRecherche, LesClicsAgissentSurLesAutresControlesEtAnnulerNeChange
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(h, ID_RECH_SAUF)));
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(h, ID_RECH_MOTS_ENTIERS)));
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(h, ID_RECH_GROUPE_LOGIQUE)));
-        EXPECT_EQ(P::sTexteControle(h, ID_RECH_LEGENDE), "Expression:");
+        EXPECT_EQ(P::sTexteControle(h, ID_RECH_LEGENDE), "E&xpression :");
         EXPECT_EQ(P::sTexteControle(h, ID_RECH_DEBUTS), "L'expression doit débuter à un &début de mot");
         P::Clique(h, ID_RECH_MOTS_CLES);
         EXPECT_TRUE(P::bCoche(h, ID_RECH_SAUF));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -208,6 +209,17 @@ TEST_F(FenetrePrincipale, MenuAvecLesBiblesEtLesCommandesGrisees) {
         info.fMask = MIIM_ID;
         GetMenuItemInfoA(hMenu, static_cast<UINT>(i), TRUE, &info);
         EXPECT_EQ(static_cast<UINT>(1200 + 100 * i), info.wID) << i;
+    }
+    // Every top-level entry has an Alt letter of its own.
+    std::string sLettres;
+    for (int i = 0; i < 8; i++) {
+        char szEntree[64];  // 64 bytes
+        GetMenuStringA(hMenu, static_cast<UINT>(i), szEntree, sizeof(szEntree), MF_BYPOSITION);
+        const char *pEt = std::strchr(szEntree, '&');
+        ASSERT_TRUE(pEt && pEt[1]) << szEntree;
+        const char cLettre = static_cast<char>(std::toupper(static_cast<unsigned char>(pEt[1])));
+        EXPECT_EQ(std::string::npos, sLettres.find(cLettre)) << szEntree;
+        sLettres += cLettre;
     }
     HMENU hBibles = GetSubMenu(hMenu, 1);
     ASSERT_EQ(2, GetMenuItemCount(hBibles));
