@@ -2,7 +2,8 @@
 // entry, layout) over the real French Bible, next to the engine's own run of
 // the same pattern in the same binary; and a move in the navigation history
 // over a result of 10,000 verses next to the layout of that result; painting
-// a window over a small and a whole-Bible result.
+// a window over a small and a whole-Bible result; the heap that a history of
+// many broad searches holds.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "bible/compilateurbible.h"
 #include "bible/labible.h"
@@ -111,11 +116,6 @@ void BM_RechercheMoteur(benchmark::State &state) {
         cResultats *pResultats = modele.Moteur.pCherche(modele.pVersets, pMotif, 1);
         state.PauseTiming();
         iVersets = pResultats->iNombre();
-        for (int32_t i = 0; i < iVersets; i++) {
-            cTexteEnrichi *pTexte = pResultats->pVerset(i)->pTexte();
-            delete pTexte->pProprietes;
-            pTexte->pProprietes = nullptr;
-        }
         delete pResultats;
         state.ResumeTiming();
     }
@@ -153,7 +153,7 @@ cResultats *pPremiersVersets(cLaBible *pBible, int32_t n) {
     for (int32_t i = 0; i < n; i++) pResultats->iAjouteVerset(pBible->pVerset(i));
     return pResultats;
 }
-// Two entries showing the same 10,000 verses with their own run lists.
+// Two entries showing the same 10,000 verses.
 cResultats *pDixMilleVersets(cLaBible *pBible) { return pPremiersVersets(pBible, 10000); }
 
 void BM_DeplacementHistorique(benchmark::State &state) {
@@ -208,8 +208,40 @@ void BM_DessineResultat(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+size_t uTasUtilise() {
+#if defined(__GLIBC__)
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+// n searches of « et » (23,625 verses) through the model, each kept by the
+// history: the heap held by the n - 1 searches after the first, in MB, and per
+// search. A model of its own, so that the other measures keep a short history.
+void BM_HistoriqueRecherchesET(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    const int64_t n = state.range(0);
+    double dOctets = 0;
+    for (auto _ : state) {
+        std::unique_ptr<cModele> pModele(new cModele(banc.dossier.string().c_str()));
+        Regle(*pModele, {"et", 1, 1, "ET et"});
+        pModele->Lance();
+        const size_t uApresUne = uTasUtilise();
+        for (int64_t i = 1; i < n; i++) pModele->Lance();
+        dOctets = static_cast<double>(uTasUtilise()) - static_cast<double>(uApresUne);
+        state.counters["entrees"] = pModele->pNavigation->iNombre();
+        state.counters["versets"] = pModele->pActionCourante->pResultats->iNombre();
+    }
+    state.counters["tas_en_plus_mo"] = dOctets / (1024.0 * 1024.0);
+    state.counters["tas_par_recherche_ko"] = n > 1 ? dOctets / 1024.0 / static_cast<double>(n - 1) : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_HistoriqueRecherchesET)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

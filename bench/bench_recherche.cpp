@@ -259,21 +259,9 @@ cMotifRecherche *pNouveauMotif(const sRecherche &r) {
     return p;
 }
 
-// The run lists that a search gave to its verses belong to the navigation
-// history in the program; here they are freed after each search.
-void Libere(cResultats *pResultats) {
-    for (cListeObjets *pBloc = pResultats; pBloc; pBloc = pBloc->pSuite)
-        for (int32_t i = 0; i < pBloc->iNombreBloc; i++) {
-            cTexteEnrichi *pTexte = static_cast<cReference *>(pBloc->ppListe[i])->pTexte();
-            delete pTexte->pProprietes;
-            pTexte->pProprietes = nullptr;
-        }
-    delete pResultats;
-}
-
 void BM_Recherche(benchmark::State &etat, const sRecherche *pRecherche) {
     cListeObjets *pVersets = Bible().pVersets.get();
-    Libere(Moteur().pCherche(pVersets, pNouveauMotif(*pRecherche), 0));  // folded texts made once
+    delete Moteur().pCherche(pVersets, pNouveauMotif(*pRecherche), 0);  // folded texts made once
     double dTotal = 0;
     int32_t iVersets = 0, iOccurrences = 0;
     for (auto _ : etat) {
@@ -286,7 +274,7 @@ void BM_Recherche(benchmark::State &etat, const sRecherche *pRecherche) {
         etat.PauseTiming();
         iVersets = pResultats->iNombre();
         iOccurrences = pResultats->pStats->iNombreOccurrences;
-        Libere(pResultats);
+        delete pResultats;
         etat.ResumeTiming();
     }
     double dMoyenne = dTotal / static_cast<double>(etat.iterations());
@@ -302,7 +290,7 @@ void BM_PremiereRechercheDuMode(benchmark::State &etat) {
     cListeObjets *pVersets = Bible().pVersets.get();
     for (auto _ : etat) {
         Moteur().OublieTextes(nullptr);
-        Libere(Moteur().pCherche(pVersets, pNouveauMotif(aRecherches[0]), 0));
+        delete Moteur().pCherche(pVersets, pNouveauMotif(aRecherches[0]), 0);
     }
     etat.counters["memoire_octets"] = static_cast<double>(Moteur().uMemoireTextes());
     etat.counters["texte_octets"] = static_cast<double>(Bible().sTexteEntier.size());

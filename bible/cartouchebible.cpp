@@ -146,10 +146,17 @@ void cCartoucheBible::Diagnostique(sDiagnosticBible &diagnostic) const {
     for (const sRefus &refus : asRefus)
         if (refus.iCode == iCode) pRefus = &refus;
     if (!pRefus) return;
-    if (bTronque()) {
-        NoteDiagnostic(diagnostic, CAUSE_BIBLE_TRONQUEE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
-    } else if (bCRCFaux) {
+    // A value no Bible holds, in a header whose CRC could not vouch for it:
+    // not a Bible (a text file, say), whatever else failed after it.
+    const sRefus *pRefusValeur = nullptr;
+    for (const sRefus &refus : asRefus)
+        if (refus.iCode == iRefusValeur && iRefusValeur != 8) pRefusValeur = &refus;
+    if (bCRCFaux) {
         NoteDiagnostic(diagnostic, CAUSE_BIBLE_ABIMEE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
+    } else if (pRefusValeur) {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_PAS_BIBLE, pRefusValeur->iLibelle, pRefusValeur->pszDefaut);
+    } else if (bTronque()) {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_TRONQUEE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
     } else if (iCode == 8) {
         std::snprintf(szChiffres, sizeof szChiffres, "%s > %s", szVersionRequise,
                       ServicesSysteme().pszVersionProgramme());

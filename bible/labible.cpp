@@ -8,6 +8,7 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/proprieteschaine.h"
+#include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "settings/formatlibelle.h"
@@ -332,19 +333,6 @@ int cLaBible::bPassageValide(int16_t sLivre, int16_t sChapitre, int16_t sVerset)
     return n == 0 || pReference->iChapitre == sChapitre + 1;
 }
 
-namespace {
-
-// A verse shown in a passage: no highlight over its whole text.
-int iAjouteSansSurlignage(cResultats *pResultats, cReference *pReference) {
-    if (pReference->pTexte() && pReference->pTexte()->pszTexte()) {
-        cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pReference->pTexte()->pszTexte())), 0);
-        pReference->pTexte()->iConstruitProprietes(&cellules);
-    }
-    return pResultats->iAjouteVerset(pReference);
-}
-
-}  // namespace
-
 cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche) {
     cResultats *pResultats = new (std::nothrow) cResultats(nullptr);
     if (!pResultats) return nullptr;
@@ -364,7 +352,7 @@ cResultats *cLaBible::pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerse
                              (sChapitre >= 0 && pReference->iChapitre != usChapitre)))
             break;
         if (bDecoche) pReference->bCoche = 0;
-        if (iAjouteSansSurlignage(pResultats, pReference) != 0) break;
+        if (pResultats->iAjouteVerset(pReference) != 0) break;
     }
     return pResultats;
 }

@@ -1,18 +1,33 @@
 #include "display/copieversets.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "display/pressepapiers.h"
 #include "display/textepressepapiers.h"
 #include "foundation/systeme.h"
+#include "settings/ihmlangue.h"
 
 namespace {
 
 cSourceCopie *pSourceCourante = nullptr;
 
-// Gives the clipboard's result; a copy that succeeds plays the default sound.
-int iResultat(int iCode) {
-    if (iCode == PRESSE_PAPIERS_FAIT) BipSysteme(BOITE_OK);
+// Gives the clipboard's result: a copy that succeeds plays the default
+// sound, one that fails says so, with the system's reason when it gave one.
+int iResultat(cPressePapiers &pressePapiers, int iCode) {
+    if (iCode == PRESSE_PAPIERS_FAIT) {
+        BipSysteme(BOITE_OK);
+        return iCode;
+    }
+    cIHMLangue &langue = IHMLangue();
+    char szRaison[512] = "";  // 512 bytes
+    if (pressePapiers.uErreurSysteme != 0)
+        ServicesSysteme().TexteErreurSysteme(pressePapiers.uErreurSysteme, szRaison, sizeof szRaison);
+    char szTexte[1024];  // 1024 bytes
+    std::snprintf(szTexte, sizeof szTexte, "%s%s%s",
+                  langue.LibelleDefaut(5650, "Le texte copié n'a pas pu être placé dans le presse-papiers."),
+                  szRaison[0] ? "\n\n" : "", szRaison);
+    iBoiteMessage(szTexte, langue.LibelleDefaut(5651, "Presse-papiers"), BOITE_OK | BOITE_ICONE_ATTENTION);
     return iCode;
 }
 
@@ -24,10 +39,11 @@ template <class tConstruit> int iCopie(int bAjout, tConstruit construit) {
     cNomsLivres *pNoms = pSourceCourante ? pSourceCourante->pNomsCopie() : nullptr;
     if (!pPressePapiers || !pOptions || !pNoms) return COPIE_IMPOSSIBLE;
     char *pszTexte = construit(MiseEnFormeCopie(*pOptions), *pNoms);
-    if (!pszTexte) return PRESSE_PAPIERS_TEXTE;
+    if (!pszTexte) return iResultat(*pPressePapiers, PRESSE_PAPIERS_TEXTE);
+    pPressePapiers->uErreurSysteme = 0;
     int iCode = bAjout ? pPressePapiers->iAjoute(pszTexte) : pPressePapiers->iRemplace(pszTexte);
     std::free(pszTexte);
-    return iResultat(iCode);
+    return iResultat(*pPressePapiers, iCode);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "display/proprietetexte.h"
 #include "display/reference.h"
 #include "display/texteaffiche.h"
+#include "display/texteenrichi.h"
 #include "foundation/dessin.h"
+#include "foundation/listeobjets.h"
 #include "search/resultats.h"
 
 namespace {
@@ -28,11 +30,10 @@ void DessineCase(cContexteDessin &contexte, int32_t x, int32_t y, bool bCoche) {
 }
 
 // The verse text run by run, each in its highlight colours.
-void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, int32_t y) {
+void DessineTexte(cTexteEnrichi &texte, cListeObjets *pProprietes, cContexteDessin &contexte, int32_t x, int32_t y) {
     const char *pszTexte = texte.pszTexte();
     if (!pszTexte) return;
     const int32_t iLongueur = static_cast<int32_t>(std::strlen(pszTexte));
-    cListeObjets *pProprietes = texte.pProprietes;
     if (!pProprietes) {
         contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
         iEcritTexteAffiche(&contexte, x, y, pszTexte, iLongueur);
@@ -53,7 +54,8 @@ void DessineTexte(cTexteEnrichi &texte, cContexteDessin &contexte, int32_t x, in
 
 }  // namespace
 
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y) {
+void DessineVerset(cReference &verset, cListeObjets *pRuns, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x,
+                   int32_t y) {
     DessineCase(contexte, x, y, verset.bCoche != 0);
     contexte.FixeCouleurs(COULEUR_NOIR, COULEUR_BLANC);
     if (pNoms) {
@@ -61,7 +63,7 @@ void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &cont
         verset.pszTexteReference(*pNoms, szReference, sizeof(szReference));
         iEcritTexteAffiche(&contexte, x + X_REFERENCE, y, szReference, static_cast<int32_t>(std::strlen(szReference)));
     }
-    DessineTexte(*verset.pTexte(), contexte, x + X_TEXTE_VERSET, y);
+    DessineTexte(*verset.pTexte(), pRuns, contexte, x + X_TEXTE_VERSET, y);
 }
 
 void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t h, int32_t v,
@@ -82,6 +84,7 @@ void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin 
     // is found once, the next ones are read in order, so that the cost does
     // not grow with the scroll position.
     cListeObjets *pBloc = &resultats;
+    cListeObjets runs(0, 1);
     while (pBloc && i >= pBloc->iTailleBloc) {
         i -= pBloc->iTailleBloc;
         pBloc = pBloc->pSuite;
@@ -94,6 +97,11 @@ void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin 
             if (!pBloc || pBloc->iNombreBloc == 0) break;
         }
         auto *pVerset = static_cast<cReference *>(pBloc->ppListe[i]);
-        if (pVerset && y > -HAUTEUR_LIGNE - 1) DessineVerset(*pVerset, pNoms, contexte, dx, y);
+        if (pVerset && y > -HAUTEUR_LIGNE - 1) {
+            // The runs of the lines drawn only, made afresh at each paint.
+            runs.Vide();
+            const int bRuns = resultats.iRunsVerset(pVerset, &runs) == 0;
+            DessineVerset(*pVerset, bRuns ? &runs : nullptr, pNoms, contexte, dx, y);
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class cContexteDessin;
+class cListeObjets;
 class cNomsLivres;
 class cReference;
 class cResultats;
@@ -15,5 +16,8 @@ class cResultats;
 void DessineResultat(cResultats &resultats, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t h, int32_t v,
                      int32_t iLargeur, int32_t iHauteur);
 
-// Draws one verse line with its top-left corner at (x, y).
-void DessineVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x, int32_t y);
+// Draws one verse line with its top-left corner at (x, y), its text run by run
+// (pRuns: cProprieteTexte from cResultats::iRunsVerset), or all plain when
+// pRuns is null.
+void DessineVerset(cReference &verset, cListeObjets *pRuns, cNomsLivres *pNoms, cContexteDessin &contexte, int32_t x,
+                   int32_t y);

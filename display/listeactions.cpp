@@ -20,8 +20,6 @@ cAction *cListeActions::pAjoute(cResultats *pResultats, int32_t iBible, int bEff
             delete pAction;
         else
             delete pResultats;
-        // The entry still shown gets its runs back from the verses the new result took.
-        if (cAction *pCourant = pCourante()) pCourant->RestaureProprietes();
         return nullptr;
     }
     iCourant = iNombre() - 1;
@@ -46,7 +44,6 @@ cAction *cListeActions::pVa(int32_t iCible, sPositionsDefilement &positions) {
     if (!pCible) return nullptr;
     GardePositions(positions);
     iCourant = iCible;
-    pCible->RestaureProprietes();
     positions.iH = pCible->iPositionH;
     positions.iV = pCible->iPositionV;
     return pCible;

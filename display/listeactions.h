@@ -20,8 +20,8 @@ public:
 
     // Discards the entries ahead of the one shown, then appends a new entry for
     // the result and makes it the one shown. Null for a null result (or when
-    // memory runs out: the result set is then deleted and the entry shown
-    // keeps its highlights).
+    // memory runs out: the result set is then deleted). bEffaceSurbrillances
+    // shows the result without highlight.
     virtual cAction *pAjoute(cResultats *pResultats, int32_t iBible, int bEffaceSurbrillances, int32_t iPositionH,
                              int32_t iPositionV);
     // As pAjoute, first keeping the window's positions in the entry being left.
@@ -29,8 +29,8 @@ public:
     virtual cAction *pAjouteEnGardantPosition(cResultats *pResultats, int32_t iBible, int bEffaceSurbrillances,
                                               const sPositionsDefilement &positions);
 
-    // Moves: the window's positions are kept in the entry left, the target's
-    // verses get back their runs, and positions receives the target's. Null and
+    // Moves: the window's positions are kept in the entry left, and positions
+    // receives the target's (its result draws its own highlights). Null and
     // nothing changed when the move is not possible.
     cAction *pPremier(sPositionsDefilement &positions);
     cAction *pPrecedent(sPositionsDefilement &positions);

@@ -24,6 +24,9 @@ public:
     // Puts the piece after the clipboard's plain text and inside its Rich Text
     // document (made fresh when the clipboard holds none).
     virtual int iAjoute(const char *pszMorceau) = 0;
+
+    // The system's code of the last failure (0: none known).
+    unsigned long uErreurSysteme = 0;
 };
 
 // Installs the clipboard in use (null: none) and returns the previous one.

@@ -5,6 +5,9 @@
 
 #include "foundation/intervalle.h"
 
+class cListeObjets;
+class cProprietesChaine;
+
 // Highlight flags read by the display, from the highest priority down.
 enum : uint32_t {
     SURBRILLANCE_INVERSE = 4,
@@ -31,3 +34,9 @@ public:
     // Highlight flags of the run; 0 is plain text.
     uint32_t iValeur;
 };
+
+// Appends to a list the runs built from one value per character: one run per
+// maximal stretch of equal values, value 0 included, so that the runs tile the
+// text. 0 done; 1 for a null source or list; 3 when memory runs out (the list
+// then holds the runs built so far).
+int iConstruitRuns(cProprietesChaine *pCellules, cListeObjets *pRuns);

@@ -7,7 +7,6 @@
 #include "display/nomslivres.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
-#include "foundation/proprieteschaine.h"
 #include "foundation/systeme.h"
 #include "settings/ihmlangue.h"
 
@@ -24,7 +23,6 @@ cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset,
     : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(0),
       texte(pszTexteVerset),
       pSansPonctuation(nullptr),
-      pProprietesCaracteres(nullptr),
       pLignes(nullptr),
       bCoche(0) {}
 
@@ -33,14 +31,12 @@ cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset,
     : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(1),
       texte(pszTexteBloc, emprunt),
       pSansPonctuation(nullptr),
-      pProprietesCaracteres(nullptr),
       pLignes(nullptr),
       bCoche(0) {}
 
 cReference::~cReference() {
     if (ucTexteEmprunte) texte.Lache();
     delete pSansPonctuation;
-    delete pProprietesCaracteres;
     delete pLignes;
 }
 

@@ -9,7 +9,6 @@
 
 #include "display/texteenrichi.h"
 
-class cProprietesChaine;
 class cListeObjets;
 class cNomsLivres;
 
@@ -77,8 +76,6 @@ public:
     cTexteEnrichi *pTexte() { return &texte; }
     // Null only when memory runs out.
     cTexteEnrichi *pTexteSansPonctuation();
-    // Working highlight cells while a search or a passage marks the verse.
-    cProprietesChaine *pProprietesCaracteres;
     // The text broken into print lines (cIntervalle), owned; null until a print
     // job wraps the verse.
     cListeObjets *pLignes;

@@ -183,15 +183,21 @@ char *pszTexteAjoute(const char *pszAncien, const char *pszMorceau) {
     return pszSortie;
 }
 
-char *pszRtfAjoute(const char *pszAncien, const char *pszMorceau) {
+char *pszRtfAjoute(const char *pszAncienRtf, const char *pszAncienTexte, const char *pszMorceau) {
     // The piece goes before the document's closing brace; whatever follows
     // that brace (a line end some programs add) is dropped.
-    const char *pszFermante = pszAncien ? std::strrchr(pszAncien, '}') : nullptr;
-    size_t uDebut = pszFermante ? static_cast<size_t>(pszFermante - pszAncien) : std::strlen(szEnteteRtf);
+    const char *pszFermante = pszAncienRtf ? std::strrchr(pszAncienRtf, '}') : nullptr;
+    if (!pszFermante) {
+        char *pszTexte = pszTexteAjoute(pszAncienTexte, pszMorceau);
+        char *pszDocument = pszTexte ? pszRtf(pszTexte, 1) : nullptr;
+        std::free(pszTexte);
+        return pszDocument;
+    }
+    size_t uDebut = static_cast<size_t>(pszFermante - pszAncienRtf);
     size_t uMorceau = uEcritRtf(pszMorceau, 0, nullptr);
     char *pszSortie = pszAlloue(uDebut + uMorceau + 1);
     if (!pszSortie) return nullptr;
-    std::memcpy(pszSortie, pszFermante ? pszAncien : szEnteteRtf, uDebut);
+    std::memcpy(pszSortie, pszAncienRtf, uDebut);
     uEcritRtf(pszMorceau, 0, pszSortie + uDebut);
     pszSortie[uDebut + uMorceau] = '}';
     pszSortie[uDebut + uMorceau + 1] = '\0';

@@ -50,8 +50,9 @@ size_t uEcritRtf(const char *pszTexte, int bEntete, char *pszSortie);
 char *pszRtf(const char *pszTexte, int bEntete);
 
 // The clipboard's texts after "Ajouter le verset": the old plain text (null:
-// none) followed by the piece, and the old Rich Text document (null or without
-// a closing brace: none, a fresh document is started) with the piece's Rich
-// Text put before its closing brace.
+// none) followed by the piece, and the old Rich Text document with the
+// piece's Rich Text put before its closing brace. Without a document (null or
+// without a closing brace), a fresh one holds the old plain text, escaped,
+// then the piece, so that what another program left is not lost.
 char *pszTexteAjoute(const char *pszAncien, const char *pszMorceau);
-char *pszRtfAjoute(const char *pszAncien, const char *pszMorceau);
+char *pszRtfAjoute(const char *pszAncienRtf, const char *pszAncienTexte, const char *pszMorceau);

@@ -14,7 +14,6 @@
 #include "display/texteenrichi.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
-#include "liberation.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ void Charge(const std::string &sOctets) {
                         Verifie(pPassage != nullptr);
                         Verifie(!bValide || pPassage->iNombre() >= 1);
                         Verifie(pPassage->iNombre() <= iVersets);
-                        Libere(pPassage);
+                        delete pPassage;
                     }
                 }
             }

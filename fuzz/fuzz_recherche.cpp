@@ -1,26 +1,44 @@
-// Any expression, any options, any verse texts: building the pattern and both
-// runs must never crash, overrun a buffer or leave working cells behind.
+// Any expression, any options, any verse texts: building the pattern, both
+// runs and the highlight runs of every verse kept must never crash or overrun
+// a buffer, and those runs must tile the verse text.
 // Input: two option bytes, the expression up to the first newline, then one
 // verse per line.
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display/reference.h"
+#include "display/proprietetexte.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
 #include "search/motifrecherche.h"
 #include "search/recherche.h"
 #include "search/resultats.h"
 #include "search/tables.h"
-#include "liberation.h"
 
 namespace {
 cMotifRecherche *pNouveauMotif(int bET, int bOrdonne) {
     if (bET) return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheETOrdonne()) : new cMotifRechercheETNonordonne();
     return bOrdonne ? static_cast<cMotifRecherche *>(new cMotifRechercheOUOrdonne()) : new cMotifRechercheOUNonordonne();
+}
+
+void VerifieRuns(cResultats &resultats) {
+    cListeObjets runs(0, 1);
+    for (int32_t i = 0; i < resultats.iNombre(); i++) {
+        cReference *pVerset = resultats.pVerset(i);
+        runs.Vide();
+        if (resultats.iRunsVerset(pVerset, &runs) != 0) __builtin_trap();
+        int32_t iFin = 0;
+        for (int32_t k = 0; k < runs.iNombre(); k++) {
+            auto *pRun = static_cast<cProprieteTexte *>(runs.pObjet(k));
+            if (pRun->iDebut != iFin || pRun->iLongueur <= 0) __builtin_trap();
+            iFin += pRun->iLongueur;
+        }
+        if (iFin != static_cast<int32_t>(std::strlen(pVerset->pTexte()->pszTexte()))) __builtin_trap();
+    }
 }
 }  // namespace
 
@@ -50,11 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t uTaille) {
         }
         cResultats *pResultats = bPlage ? moteur.pChercheSurPlage(&versets, pMotif, b & 4, 1 + (b >> 3))
                                         : moteur.pCherche(&versets, pMotif, b & 4);
-        if (!pResultats) delete pMotif;
-        Libere(pResultats);
+        if (!pResultats) {
+            delete pMotif;
+            continue;
+        }
+        VerifieRuns(*pResultats);
+        delete pResultats;
     }
-    for (int32_t i = 0; i < versets.iNombre(); i++)
-        if (static_cast<cReference *>(versets.pObjet(i))->pProprietesCaracteres) __builtin_trap();
     // The next input's list and verses may come back at the same addresses:
     // texts folded for this one must not be taken for theirs.
     moteur.OublieTextes(&versets);

@@ -243,12 +243,25 @@ cAction *cModele::pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int
     return pAction;
 }
 
-cAction *cModele::pAffichePassage() {
-    if (!pVersets) return nullptr;
-    const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
-    const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
-    cAction *pAction = pAffiche(pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche), 0, bOccurrences);
-    if (pAction) iSource = 1;
+cAction *cModele::pAffichePassage(int *piRaison) {
+    int iRaison = PASSAGE_AFFICHE;
+    cAction *pAction = nullptr;
+    if (!pVersets) {
+        iRaison = PASSAGE_SANS_BIBLE;
+    } else {
+        const int bDecoche = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_CONSULTATION) : 0;
+        const int bOccurrences = pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1;
+        cResultats *pPassage = pVersets->pPassage(iLivre, iChapitre, iVerset, bDecoche);
+        if (pPassage && pPassage->iNombre() == 0) {
+            delete pPassage;
+            iRaison = PASSAGE_ABSENT;
+        } else {
+            pAction = pAffiche(pPassage, 0, bOccurrences);
+            if (pAction) iSource = 1;
+            else iRaison = PASSAGE_MEMOIRE;
+        }
+    }
+    if (piRaison) *piRaison = iRaison;
     return pAction;
 }
 

@@ -43,6 +43,9 @@ enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIV
 
 // The model is also what copied verses take their layout and book names from:
 // the latest model created is the copy source, until it is deleted.
+// Why a passage could not be shown.
+enum : int { PASSAGE_AFFICHE = 0, PASSAGE_SANS_BIBLE = 1, PASSAGE_ABSENT = 2, PASSAGE_MEMOIRE = 3 };
+
 class cModele : public cObjet, public cSauvegardeModele, public cSourceCopie {
 public:
     // Loads the Bibles of the folder (null: the working directory), chooses the
@@ -73,8 +76,9 @@ public:
     // Shows the passage iLivre, iChapitre, iVerset of the current Bible as a new
     // result, unchecking its verses when "Décocher avant une consultation" is
     // on; the next search is then offered within it. Null when nothing could
-    // be shown (no Bible, no memory).
-    cAction *pAffichePassage();
+    // be shown, piRaison (when given) saying why: no Bible, a passage that
+    // holds no verse of this Bible (nothing is then shown), no memory.
+    cAction *pAffichePassage(int *piRaison = nullptr);
     // A move in the navigation history. positions: the window's on entry, the
     // target's after a move. Null and nothing changed when it is not possible.
     cAction *pDeplace(eDeplacement deplacement, sPositionsDefilement &positions);

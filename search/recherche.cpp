@@ -8,7 +8,6 @@
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
-#include "foundation/proprieteschaine.h"
 #include "foundation/systeme.h"
 #include "search/motcle.h"
 #include "search/motifrecherche.h"
@@ -35,70 +34,16 @@ int bArgumentsValides(cListeObjets *pVersets, cMotifRecherche *pMotif) {
     return pVersets && pMotif;
 }
 
-// Highlight cells lent to the verses under test, one set per place of the
-// window (one place for the plain run), kept from verse to verse so that
-// testing a verse allocates nothing once the longest verse has been seen.
-class cCellulesPretees {
-public:
-    explicit cCellulesPretees(int32_t iPlaces)
-        : iNombre(iPlaces > 0 ? iPlaces : 1),
-          apCellules(static_cast<cProprietesChaine **>(
-              std::calloc(static_cast<size_t>(iNombre), sizeof(cProprietesChaine *)))),
-          aiCapacites(static_cast<int32_t *>(std::calloc(static_cast<size_t>(iNombre), sizeof(int32_t)))) {}
-    ~cCellulesPretees() {
-        if (apCellules)
-            for (int32_t i = 0; i < iNombre; i++) delete apCellules[i];
-        std::free(apCellules);
-        std::free(aiCapacites);
-    }
-    int bValide() const { return apCellules && aiCapacites; }
-
-    // The cells of a place, sized and cleared for a text of iTaille bytes; null
-    // when memory runs out.
-    cProprietesChaine *pPrete(int32_t iPlace, int32_t iTaille) {
-        cProprietesChaine *&pCellules = apCellules[iPlace];
-        if (!pCellules || aiCapacites[iPlace] < iTaille) {
-            delete pCellules;
-            pCellules = new (std::nothrow) cProprietesChaine(iTaille, 0);
-            if (pCellules && iTaille > 0 && !pCellules->auCellules) {
-                delete pCellules;
-                pCellules = nullptr;
-            }
-            aiCapacites[iPlace] = pCellules ? iTaille : 0;
-            return pCellules;
-        }
-        pCellules->iTaille = iTaille;
-        pCellules->iFin = 0;
-        if (iTaille > 0) std::memset(pCellules->auCellules, 0, sizeof(uint32_t) * static_cast<size_t>(iTaille));
-        return pCellules;
-    }
-
-private:
-    const int32_t iNombre;
-    cProprietesChaine **apCellules;
-    int32_t *aiCapacites;
-
-    cCellulesPretees(const cCellulesPretees &) = delete;
-    cCellulesPretees &operator=(const cCellulesPretees &) = delete;
-};
-
-// The verse gives its lent cells back: none outside a test.
-void RendCellules(cReference *pVerset) { pVerset->pProprietesCaracteres = nullptr; }
-
-// Tests one verse with highlight cells lent from place iPlace. pszPlie is its
-// searched text already folded, or null to let the pattern fold it.
+// Tests one verse without marking it: a result makes the highlights of the
+// verses it shows when they are drawn. pszPlie is its searched text already
+// folded, or null to let the pattern fold it.
 int iTesteVerset(cReference *pVerset, const char *pszPlie, cMotifRecherche *pMotif, cMotifRecherche::eTest eGenre,
-                 int32_t *aiLigne, cCellulesPretees &cellules, int32_t iPlace) {
+                 int32_t *aiLigne) {
     const char *pszAffiche = pszTexte(pVerset->pTexte());
-    // Outside a test a verse holds no cells; a verse met twice in one window
-    // simply takes the cells of its later place.
-    pVerset->pProprietesCaracteres = cellules.pPrete(iPlace, static_cast<int32_t>(std::strlen(pszAffiche)));
-    cProprietesChaine *pCellules = pVerset->pProprietesCaracteres;
-    if (pszPlie) return pMotif->iTesteTextePlie(eGenre, pszPlie, pszAffiche, pCellules, aiLigne);
+    if (pszPlie) return pMotif->iTesteTextePlie(eGenre, pszPlie, pszAffiche, nullptr, aiLigne);
     const char *pszCherche = pMotif->bIgnorePonctuation ? pszTexte(pVerset->pTexteSansPonctuation()) : pszAffiche;
-    if (eGenre == cMotifRecherche::COMPTE_PAR_MOT)
-        return pMotif->iCompteParMot(pszCherche, pszAffiche, pCellules, aiLigne);
-    return pMotif->iCompteOccurrences(pszCherche, pszAffiche, pCellules);
+    if (eGenre == cMotifRecherche::COMPTE_PAR_MOT) return pMotif->iCompteParMot(pszCherche, pszAffiche, nullptr, aiLigne);
+    return pMotif->iCompteOccurrences(pszCherche, pszAffiche, nullptr);
 }
 
 // Appends the verses kept to a result set. Every block of the list but the
@@ -108,9 +53,7 @@ class cAjoutResultats {
 public:
     explicit cAjoutResultats(cResultats *pResultats) : pDernierBloc(pResultats) {}
 
-    // A verse kept: its cells become the highlight runs of its text.
     void Retient(cReference *pVerset) {
-        if (pVerset->pTexte()) pVerset->pTexte()->iConstruitProprietes(pVerset->pProprietesCaracteres);
         while (pDernierBloc->pSuite) pDernierBloc = pDernierBloc->pSuite;
         pDernierBloc->iAjoute(pVerset);
     }
@@ -341,8 +284,7 @@ size_t cRecherche::uMemoireTextes() const {
 
 cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher) {
     if (!bArgumentsValides(pVersets, pMotif)) return nullptr;
-    cCellulesPretees cellules(1);
-    cResultats *pResultats = cellules.bValide() ? new (std::nothrow) cResultats(pMotif) : nullptr;
+    cResultats *pResultats = new (std::nothrow) cResultats(pMotif);
     if (!pResultats || !pResultats->bValide()) {
         delete pResultats;
         return nullptr;
@@ -354,11 +296,9 @@ cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif
         cReference *pVerset = parcours.pVerset;
         if (bDecocher) pVerset->bCoche = 0;
         if (!parcours.bCandidat) continue;
-        int r =
-            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr, cellules, 0);
+        int r = iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_OCCURRENCES, nullptr);
         if (r > 0) iTotal += r;
         if (r != 0) ajout.Retient(pVerset);
-        RendCellules(pVerset);
     }
     pResultats->pStats->iNombreOccurrences = iTotal;
     return pResultats;
@@ -377,9 +317,8 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
     cReference **apFenetre = static_cast<cReference **>(std::malloc(sizeof(cReference *) * uPlaces));
     int32_t *aiLignes = static_cast<int32_t *>(std::malloc(sizeof(int32_t) * uPlaces * uColonnes));
     int64_t *aliSommes = static_cast<int64_t *>(std::calloc(uColonnes, sizeof(int64_t)));
-    cCellulesPretees cellules(n);
     cResultats *pResultats = nullptr;
-    if (apFenetre && aiLignes && aliSommes && cellules.bValide()) pResultats = new (std::nothrow) cResultats(pMotif);
+    if (apFenetre && aiLignes && aliSommes) pResultats = new (std::nothrow) cResultats(pMotif);
     if (!pResultats || !pResultats->bValide()) {
         delete pResultats;
         std::free(apFenetre);
@@ -388,6 +327,7 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
         return nullptr;
     }
 
+    pResultats->bSurPlage = 1;
     cAjoutResultats ajout(pResultats);
     int iTotal = 0;
     int32_t iPremier = 0, w = 0;
@@ -400,10 +340,9 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
         apFenetre[iPlace] = pVerset;
         w++;
         if (parcours.bCandidat) {
-            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_PAR_MOT, aiLigne, cellules, iPlace);
+            iTesteVerset(pVerset, parcours.pszPlie, pMotif, cMotifRecherche::COMPTE_PAR_MOT, aiLigne);
         } else {
-            // Surely nothing found: no cells, a row of zeros.
-            RendCellules(pVerset);
+            // Surely nothing found: a row of zeros.
             for (int32_t k = 0; k < K; k++) aiLigne[k] = 0;
         }
         int bManquant = 0;
@@ -416,7 +355,6 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
                 // The oldest verse leaves the full window.
                 const int32_t *aiSortante = aiLignes + static_cast<size_t>(iPremier) * uColonnes;
                 for (int32_t k = 0; k < K; k++) aliSommes[k] -= aiSortante[k];
-                RendCellules(apFenetre[iPremier]);
                 iPremier = (iPremier + 1) % n;
                 w--;
             }
@@ -432,14 +370,11 @@ cResultats *cRecherche::pChercheSurPlage(cListeObjets *pVersets, cMotifRecherche
                 ajout.Retient(apFenetre[iRang]);
                 iTotal += s;
             }
-            RendCellules(apFenetre[iRang]);
         }
         iPremier = 0;
         w = 0;
         for (int32_t k = 0; k < K; k++) aliSommes[k] = 0;
     }
-    for (int32_t r = 0; r < w; r++) RendCellules(apFenetre[(iPremier + r) % n]);
-
     std::free(apFenetre);
     std::free(aiLignes);
     std::free(aliSommes);

@@ -1,11 +1,14 @@
 #include "search/resultats.h"
 
+#include <cstring>
 #include <new>
 
 #include "display/clientfenetre.h"
 #include "display/copieversets.h"
+#include "display/proprietetexte.h"
 #include "display/reference.h"
 #include "search/motifrecherche.h"
+#include "foundation/proprieteschaine.h"
 #include "search/stats.h"
 
 namespace {
@@ -21,7 +24,9 @@ cResultats::cResultats(cMotifRecherche *pMotifVoulu)
       pImpression(nullptr),
       pDernierClique(nullptr),
       pStats(new (std::nothrow) cStats()),
-      pEntete(nullptr) {
+      pEntete(nullptr),
+      bSurPlage(0),
+      bSansSurbrillance(0) {
     iRedimensionne(TAILLE_BLOC_RESULTATS, 0);
     if (!pStats) return;
     pEntete = new (std::nothrow) cClientFenetre();
@@ -84,4 +89,21 @@ int cResultats::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRecta
     }
     pDernierClique = nullptr;
     return bTraite;
+}
+
+int cResultats::iRunsVerset(cReference *pVerset, cListeObjets *pRuns) {
+    if (!pVerset || !pRuns) return 1;
+    const char *pszAffiche = pVerset->pTexte()->pszTexte();
+    if (!pszAffiche) pszAffiche = "";
+    cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pszAffiche)), 0);
+    if (cellules.iTaille > 0 && !cellules.auCellules) return 3;
+    if (pMotif && !bSansSurbrillance) {
+        cTexteEnrichi *pCherche = pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation() : pVerset->pTexte();
+        if (!pCherche || !pCherche->pszTexte()) return 3;
+        if (bSurPlage)
+            pMotif->iCompteParMot(pCherche->pszTexte(), pszAffiche, &cellules, nullptr);
+        else
+            pMotif->iCompteOccurrences(pCherche->pszTexte(), pszAffiche, &cellules);
+    }
+    return iConstruitRuns(&cellules, pRuns);
 }

@@ -39,6 +39,14 @@ public:
     cReference *pVersetEn(int32_t y);
     int bValide() const { return pEntete != nullptr; }
 
+    // The highlight runs with which this result shows a verse, appended to an
+    // empty list that the caller owns (cProprieteTexte, in order, tiling the
+    // verse text): the pattern tests the verse again as the search that kept it
+    // did, so only the verses drawn pay for their runs. A result without
+    // pattern, or shown without highlight, gives one plain run. 0 done; 1 null
+    // argument; 3 memory ran out.
+    int iRunsVerset(cReference *pVerset, cListeObjets *pRuns);
+
     int32_t iLargeurMotif;
     int32_t iLargeurVersetMax;
     int32_t iLargeurContenu;
@@ -47,6 +55,11 @@ public:
     cReference *pDernierClique;
     cStats *pStats;
     cClientFenetre *pEntete;
+    // Set by the range run: its verses were tested keyword by keyword, which
+    // marks every keyword found even in a verse that lacks another one.
+    int32_t bSurPlage;
+    // Set when the result is shown without highlight whatever its pattern.
+    int32_t bSansSurbrillance;
 
 private:
     cResultats(const cResultats &) = delete;

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
@@ -21,10 +25,16 @@ const char *pszTexteVerset(cReference *pVerset) {
 cLecturePliee::cLecturePliee(int32_t iModePliage, int bSansPonctuationVoulu)
     : bPlie(pucTablePliage(iModePliage) != nullptr), bSansPonctuation(bSansPonctuationVoulu ? 1 : 0) {
     const unsigned char *pucTable = pucTablePliage(iModePliage);
+    int bInchange = 1, bMajuscules = 1;
     for (int c = 0; c < 256; c++) {
         aucTable[c] = pucTable ? pucTable[c] : static_cast<unsigned char>(c);
         if (bSansPonctuation && aiPonctuation[c]) aucTable[c] = 0;
+        if (c < 128) {
+            bInchange &= aucTable[c] == c;
+            bMajuscules &= aucTable[c] == (c >= 'a' && c <= 'z' ? c - 32 : c);
+        }
     }
+    eTableAscii = bInchange ? ASCII_INCHANGE : bMajuscules ? ASCII_MAJUSCULES : ASCII_AUTRE;
 }
 
 size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t uMax) const {
@@ -44,7 +54,29 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
         }
     } else {
         if (n > uMax) n = uMax;
-        for (size_t i = 0; i < n; i++) d[i] = aucTable[s[i]];
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Sixteen bytes folded at once as ASCII, then the few bytes above 127
+        // among them through the table.
+        if (eTableAscii != ASCII_AUTRE) {
+            const __m128i vAvantA = _mm_set1_epi8('a' - 1), vApresZ = _mm_set1_epi8('z' + 1),
+                          vEcart = _mm_set1_epi8(32);
+            for (; i + 16 <= n; i += 16) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+                unsigned uHauts = static_cast<unsigned>(_mm_movemask_epi8(v));
+                if (eTableAscii == ASCII_MAJUSCULES) {
+                    const __m128i vMinuscule = _mm_and_si128(_mm_cmpgt_epi8(v, vAvantA), _mm_cmplt_epi8(v, vApresZ));
+                    v = _mm_sub_epi8(v, _mm_and_si128(vMinuscule, vEcart));
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), v);
+                for (; uHauts; uHauts &= uHauts - 1) {
+                    const size_t j = i + static_cast<size_t>(__builtin_ctz(uHauts));
+                    d[j] = aucTable[s[j]];
+                }
+            }
+        }
+#endif
+        for (; i < n; i++) d[i] = aucTable[s[i]];
         k = n;
     }
     d[k] = 0;

@@ -23,8 +23,13 @@ public:
     int bTransforme() const { return bPlie || bSansPonctuation; }
 
 private:
+    // How the table treats the bytes below 128, which make most of a French
+    // text: those of a whole group of 16 bytes are then folded at once.
+    enum eAscii { ASCII_INCHANGE, ASCII_MAJUSCULES, ASCII_AUTRE };
+
     int bPlie;
     int bSansPonctuation;
+    eAscii eTableAscii;
     unsigned char aucTable[256];
 };
 

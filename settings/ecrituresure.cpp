@@ -24,7 +24,7 @@ cEcritureSure::cEcritureSure(const char *pszCheminVoulu, bool bCRLF)
     : pszChemin(pszCopie(pszCheminVoulu ? pszCheminVoulu : "", "")),
       pszTemporaire(pszCopie(pszCheminVoulu ? pszCheminVoulu : "", ".tmp")),
       pFichier(nullptr),
-      bTermine(0) {
+      bTemporaireCree(0) {
     szRaison[0] = '\0';
     if (!pszChemin || !pszTemporaire) {
         NoteEchec(ENOMEM);
@@ -32,12 +32,17 @@ cEcritureSure::cEcritureSure(const char *pszCheminVoulu, bool bCRLF)
     }
     errno = 0;
     pFichier = bCRLF ? pOuvreFichierCRLF(pszTemporaire) : std::fopen(pszTemporaire, "wb");
-    if (!pFichier) NoteEchec(ServicesSysteme().uDerniereErreur());
+    if (pFichier)
+        bTemporaireCree = 1;
+    else
+        NoteEchec(ServicesSysteme().uDerniereErreur());
 }
 
 cEcritureSure::~cEcritureSure() {
     if (pFichier) std::fclose(pFichier);
-    if (!bTermine && pszTemporaire) std::remove(pszTemporaire);
+    // Only a file made here is removed: a file or folder of that name found
+    // in the way is not ours.
+    if (bTemporaireCree) std::remove(pszTemporaire);
     std::free(pszChemin);
     std::free(pszTemporaire);
 }
@@ -60,15 +65,17 @@ int cEcritureSure::iTermine() {
     }
     if (!bEcrit) {
         std::remove(pszTemporaire);
+        bTemporaireCree = 0;
         return -1;
     }
     const int iRemplacement = iRemplaceFichier(pszTemporaire, pszChemin);
     if (iRemplacement != 0) {
         NoteEchec(static_cast<unsigned long>(iRemplacement));
         std::remove(pszTemporaire);
+        bTemporaireCree = 0;
         return iRemplacement;
     }
-    bTermine = 1;
+    bTemporaireCree = 0;
     return 0;
 }
 

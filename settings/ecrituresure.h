@@ -34,7 +34,7 @@ private:
     char *pszChemin;
     char *pszTemporaire;
     std::FILE *pFichier;
-    int bTermine;
+    int bTemporaireCree;  // the temporary file exists and is ours
     char szRaison[512];  // 512 bytes
 };
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "bible/conversioncp1252.h"
 #include "settings/ecrituresure.h"
 
 namespace {
@@ -113,6 +115,69 @@ void CopieAvecEchappements(const char *pDebut, const char *pFin, char *pszSortie
     *pEcriture = '\0';
 }
 
+// Drops every NUL byte with the rest of its line (up to its CR or LF): a NUL
+// ends the value of its own line at most, and every other line is kept.
+// Returns the new length.
+size_t uSansOctetsNuls(char *pszTexte, size_t uTaille) {
+    size_t uEcrit = 0;
+    for (size_t i = 0; i < uTaille; i++) {
+        if (pszTexte[i] == '\0') {
+            while (i + 1 < uTaille && pszTexte[i + 1] != '\r' && pszTexte[i + 1] != '\n') i++;
+            continue;
+        }
+        pszTexte[uEcrit++] = pszTexte[i];
+    }
+    return uEcrit;
+}
+
+// True when the text holds non-ASCII bytes that all form well-made UTF-8
+// sequences: French in Windows-1252 never does (an accented letter is one
+// byte, mostly followed by a letter), a file saved as UTF-8 always does.
+bool bUTF8(const unsigned char *p, size_t uTaille) {
+    bool bNonASCII = false;
+    for (size_t i = 0; i < uTaille;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        bNonASCII = true;
+        size_t uSuite;
+        if (c >= 0xC2 && c <= 0xDF)
+            uSuite = 1;
+        else if (c >= 0xE0 && c <= 0xEF)
+            uSuite = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            uSuite = 3;
+        else
+            return false;
+        for (size_t k = 1; k <= uSuite; k++)
+            if (i + k >= uTaille || (p[i + k] & 0xC0) != 0x80) return false;
+        // Overlong forms and surrogates are not UTF-8 either.
+        if ((c == 0xE0 && p[i + 1] < 0xA0) || (c == 0xED && p[i + 1] >= 0xA0) || (c == 0xF0 && p[i + 1] < 0x90) ||
+            (c == 0xF4 && p[i + 1] >= 0x90))
+            return false;
+        i += 1 + uSuite;
+    }
+    return bNonASCII;
+}
+
+// A text saved as UTF-8 (with a byte-order mark, or recognised by bUTF8) in
+// Windows-1252, as the rest of the program reads and writes it. Null when the
+// text is not UTF-8 or no memory is left (the text is then used as it is).
+char *pszDepuisUTF8(const char *pszTexte, size_t uTaille) {
+    static const char szMarque[] = "\xEF\xBB\xBF";
+    const bool bMarque = uTaille >= 3 && std::memcmp(pszTexte, szMarque, 3) == 0;
+    const char *pDebut = bMarque ? pszTexte + 3 : pszTexte;
+    const size_t uReste = bMarque ? uTaille - 3 : uTaille;
+    if (!bMarque && !bUTF8(reinterpret_cast<const unsigned char *>(pDebut), uReste)) return nullptr;
+    cConversionCP1252 conversion;
+    const std::string sTexte = conversion.sVersCP1252(std::string(pDebut, uReste));
+    char *pszConverti = static_cast<char *>(std::malloc(sTexte.size() + 1));
+    if (pszConverti) std::memcpy(pszConverti, sTexte.c_str(), sTexte.size() + 1);
+    return pszConverti;
+}
+
 }  // namespace
 
 cFichierINI::cFichierINI(const char *pszNomFichier)
@@ -154,7 +219,13 @@ int cFichierINI::Charge(char **ppTexte, size_t *puTaille) {
         std::free(pszTexte);
         return INI_LECTURE_INCOMPLETE;
     }
-    pszTexte[uTaille] = '\0';
+    const size_t uLongueur = uSansOctetsNuls(pszTexte, uTaille);
+    pszTexte[uLongueur] = '\0';
+    // Written back in Windows-1252 at the next save.
+    if (char *pszConverti = pszDepuisUTF8(pszTexte, uLongueur)) {
+        std::free(pszTexte);
+        pszTexte = pszConverti;
+    }
     pszContenu = pszTexte;
     *ppTexte = pszContenu;
     *puTaille = std::strlen(pszContenu);

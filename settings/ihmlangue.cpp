@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/listedechaines.h"
+#include "foundation/systeme.h"
+#include "settings/dossierdepart.h"
 #include "settings/fichierini.h"
+#include "settings/formatlibelle.h"
 #include "settings/magasin.h"
 
 namespace {
@@ -153,7 +156,20 @@ int cIHMLangue::ChargeLangueCourante() {
     char szNom[TAILLE_NOM_LANGUE] = "";
     const int iResultat = MagasinPreferences().LitChaine(KVX_NOM_LANGUE_COURANTE, szNom, TAILLE_NOM_LANGUE);
     if (iResultat != 0) return iResultat;
-    return ChargeFichier(szNom);
+    const int iChargement = ChargeFichier(szNom);
+    // A chosen file that can no longer be read is said once, here at start;
+    // its name stays stored, so the choice comes back with the file.
+    if (szNom[0] && iCompareSansCasse(szNom, KVX_FICHIER_LANGUE_DEFAUT) != 0 && (iChargement != 0 || iNombre() == 0)) {
+        char szChemin[1024];  // 1024 bytes
+        CheminDepart(szNom, szChemin, sizeof szChemin);
+        char szTexte[1400];  // 1400 bytes: the path and the sentence
+        iFormateLibelle(szTexte, sizeof szTexte, 5621,
+                        "Le fichier de langue « %s » ne peut pas être lu ou n'est pas un fichier de langue : les "
+                        "textes restent en français.",
+                        szChemin);
+        iBoiteMessage(szTexte, KVX_NOM_PRODUIT, BOITE_OK | BOITE_ICONE_ATTENTION);
+    }
+    return iChargement;
 }
 
 int cIHMLangue::ChargeFichier(const char *pszFichier) {
@@ -165,7 +181,11 @@ int cIHMLangue::ChargeFichier(const char *pszFichier) {
     if (!pszFichier) return INI_OUVERTURE_IMPOSSIBLE;
     pFichierCourant = new (std::nothrow) cChaine(pszFichier);
 
-    cFichierINI fichier(pszFichier);
+    // A name without a folder is the program's own file, wherever the current
+    // directory has moved since the start.
+    char szChemin[1024];  // 1024 bytes
+    CheminDepart(pszFichier, szChemin, sizeof szChemin);
+    cFichierINI fichier(szChemin);
     char *pCurseur = nullptr;
     int iResultat = fichier.TrouveSection(KVX_SECTION_LANGUE, &pCurseur);
     if (iResultat != INI_OK) return iResultat;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/listedechaines.h"
+#include "settings/dossierdepart.h"
 #include "settings/ihmlangue.h"
 
 namespace {
@@ -16,20 +17,19 @@ bool bTermine(const std::string &sNom, const char *pszFin) {
     return sNom.size() > uFin && iCompareSansCasse(sNom.c_str() + sNom.size() - uFin, pszFin) == 0;
 }
 
-// The name a language file declares, else its file name without its extension.
-std::string NomDeclare(const std::string &sChemin, const std::string &sFichier) {
+// The name a language file declares; empty when the file is not a language
+// file: it must declare a name and give at least one label.
+std::string NomDeclare(const std::string &sChemin) {
     cIHMLangue langue(nullptr);
-    langue.ChargeFichier(sChemin.c_str());
-    if (langue.pNomLangue && langue.pNomLangue->pszTexte() && *langue.pNomLangue->pszTexte())
-        return langue.pNomLangue->pszTexte();
-    const size_t uExtension = bTermine(sFichier, ".kvx.lng") ? 8 : 4;
-    return sFichier.substr(0, sFichier.size() - uExtension);
+    if (langue.ChargeFichier(sChemin.c_str()) != 0 || langue.iNombre() == 0) return "";
+    if (langue.pNomLangue && langue.pNomLangue->pszTexte()) return langue.pNomLangue->pszTexte();
+    return "";
 }
 
 }  // namespace
 
 std::vector<sLangueDisponible> ListeLanguesDisponibles(const char *pszDossier) {
-    const std::string sDossier = pszDossier ? pszDossier : ".";
+    const std::string sDossier = pszDossier ? pszDossier : pszDossierDepart();
     std::vector<sLangueDisponible> langues;
     sLangueDisponible francais = {KVX_FICHIER_LANGUE_DEFAUT, "Fran\xE7" "ais"};
     if (DIR *pRepertoire = opendir(sDossier.c_str())) {
@@ -40,10 +40,12 @@ std::vector<sLangueDisponible> ListeLanguesDisponibles(const char *pszDossier) {
             if (sFichier[0] == '.' || !bTermine(sFichier, ".lng") || stat(sChemin.c_str(), &etat) != 0 ||
                 S_ISDIR(etat.st_mode))
                 continue;
-            if (iCompareSansCasse(sFichier.c_str(), KVX_FICHIER_LANGUE_DEFAUT) == 0)
-                francais = {sFichier, NomDeclare(sChemin, sFichier)};
-            else
-                langues.push_back({sFichier, NomDeclare(sChemin, sFichier)});
+            const std::string sNom = NomDeclare(sChemin);
+            if (iCompareSansCasse(sFichier.c_str(), KVX_FICHIER_LANGUE_DEFAUT) == 0) {
+                if (!sNom.empty()) francais = {sFichier, sNom};
+            } else if (!sNom.empty()) {
+                langues.push_back({sFichier, sNom});
+            }
         }
         closedir(pRepertoire);
     }

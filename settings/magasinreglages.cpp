@@ -4,21 +4,15 @@
 #include <initializer_list>
 #include <cstring>
 #include <new>
-#include <unistd.h>
 
 #include "foundation/systeme.h"
+#include "settings/dossierdepart.h"
 #include "settings/erreursysteme.h"
 #include "settings/optionsmodele.h"
 
 namespace {
 
 const int32_t TAILLE_TEXTE_ENTIER = 15;  // 14 characters and a NUL
-
-#ifdef _WIN32
-const char SEPARATEUR_DOSSIER = '\\';
-#else
-const char SEPARATEUR_DOSSIER = '/';
-#endif
 
 // Decimal text to a whole number as atoi reads it (blanks, sign, digits),
 // kept within 32 bits instead of overflowing.
@@ -56,13 +50,7 @@ cMagasinReglages::~cMagasinReglages() { delete pFichierINI; }
 
 
 void cMagasinReglages::ChoisitMagasin() {
-    char szDossier[261];
-    if (getcwd(szDossier, sizeof szDossier)) {
-        const size_t uLongueur = std::strlen(szDossier);
-        const bool bSeparateur = uLongueur > 0 && (szDossier[uLongueur - 1] == '\\' || szDossier[uLongueur - 1] == '/');
-        std::snprintf(szCheminINI, sizeof szCheminINI, "%s%s%s", szDossier,
-                      bSeparateur ? "" : (SEPARATEUR_DOSSIER == '\\' ? "\\" : "/"), szNomINI);
-    }
+    CheminDepart(szNomINI, szCheminINI, sizeof szCheminINI);
     // Reads and writes go to this path from now on, wherever a dialog later
     // moves the current directory.
     if (pFichierINI) pFichierINI->ChangeNom(szCheminINI);

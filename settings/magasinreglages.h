@@ -1,5 +1,5 @@
 // The program's preference store: the INI file "Tessaradon-Dididororuv.ini" of
-// the current directory, or the registry key
+// the program's start folder, or the registry key
 // HKEY_CURRENT_USER\Software\Tessaradon\Dididororuv, reached through a cRegistre
 // (the Windows registry, or a per-user store of our own elsewhere).
 //
@@ -44,7 +44,7 @@ public:
     ~cMagasinReglages() override;
 
     // Chooses the store at start: the INI file when it can be opened in the
-    // current directory, else the registry; first run when the registry is
+    // start folder (settings/dossierdepart.h), else the registry; first run when the registry is
     // chosen and its key does not exist.
     void ChoisitMagasin();
     // True when HKEY_CURRENT_USER\Software\Tessaradon\Dididororuv exists, tested
@@ -74,8 +74,8 @@ public:
     // standard error box) otherwise.
     int EffacePreferences();
     // Switches to the registry (1) or the INI file (0), removing the store left:
-    // the registry key (and its parent when empty), or the INI file of the
-    // current directory. Writing everything to the new store is the caller's.
+    // the registry key (and its parent when empty), or the INI file
+    // szCheminINI. Writing everything to the new store is the caller's.
     void ChangeMagasin(int32_t bNouveauRegistre);
 
     int32_t bRegistre;

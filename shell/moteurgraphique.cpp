@@ -10,11 +10,13 @@
 #include "foundation/systeme.h"
 #include "search/modele.h"
 #include "search/resultats.h"
+#include "settings/formatlibelle.h"
 #include "settings/ihmlangue.h"
 
 cMoteurGraphique::cMoteurGraphique(cRegistre *pRegistre, void *pfnTransparence)
     : Magasin(pRegistre),
       pOptionsMG(new (std::nothrow) cOptionsMG),
+      bEchecPreferencesSignale(0),
       pfnSetLayeredWindowAttributes(pfnTransparence),
       iAttente(1),
       pModele(nullptr),
@@ -34,16 +36,33 @@ cMoteurGraphique::~cMoteurGraphique() {
     delete pOptionsMG;
     pOptionsMG = nullptr;
     IHMLangue().SauveLangue();
+    EcritPreferences();
     pInstalleMagasinPreferences(pMagasinPrecedent);
     pInstalleAttente(pAttentePrecedente);
 }
 
-int cMoteurGraphique::SauveTout() {
+int cMoteurGraphique::SauveTout(int bSignale) {
     if (pOptionsMG) pOptionsMG->EcritTout();
     if (pModele) pModele->Sauve();
+    if (bSignale) return EcritPreferences();
     if (Magasin.bRegistre || !Magasin.pFichierINI) return INI_OK;
     const int iResultat = Magasin.pFichierINI->SauveSiCharge();
     return iResultat == INI_TEXTE_INCHANGE ? INI_OK : iResultat;
+}
+
+int cMoteurGraphique::EcritPreferences() {
+    if (Magasin.bRegistre || !Magasin.pFichierINI) return INI_OK;
+    int iResultat = Magasin.pFichierINI->SauveSiCharge();
+    if (iResultat == INI_TEXTE_INCHANGE) iResultat = INI_OK;
+    if (iResultat == INI_OK || bEchecPreferencesSignale) return iResultat;
+    bEchecPreferencesSignale = 1;
+    char szTexte[1400];  // 1400 bytes: the path, the reason and the sentence
+    iFormateLibelle(szTexte, sizeof szTexte, 5622,
+                    "Les préférences n'ont pas pu être enregistrées dans le fichier « %s » ; il est resté tel "
+                    "quel.\n\n%s",
+                    Magasin.szCheminINI, Magasin.pFichierINI->szRaisonEchec);
+    iBoiteMessage(szTexte, KVX_NOM_PRODUIT, BOITE_OK | BOITE_ICONE_ATTENTION);
+    return iResultat;
 }
 
 void cMoteurGraphique::ChangeMagasin(int32_t bNouveauRegistre) {
@@ -57,7 +76,7 @@ void cMoteurGraphique::ChangeMagasin(int32_t bNouveauRegistre) {
     // removed only once it is on disk, so that a folder where it cannot be
     // written loses no preference.
     Magasin.bRegistre = 0;
-    if (SauveTout() != INI_OK) {
+    if (SauveTout(0) != INI_OK) {
         Magasin.bRegistre = 1;
         Magasin.pFichierINI->OublieContenu();
         char szTexte[512];  // 512 bytes: the message and a path of up to 300

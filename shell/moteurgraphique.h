@@ -22,8 +22,8 @@ public:
     // pfnTransparence: SetLayeredWindowAttributes, or null where the system
     // lacks it. Chooses the store and loads the language stored in it.
     cMoteurGraphique(cRegistre *pRegistre, void *pfnTransparence);
-    // Stores the main-window options and the language choice; the INI object
-    // then writes its text out when it was changed.
+    // Stores the main-window options and the language choice, and writes the
+    // INI text out when it was changed (a failure said as by EcritPreferences).
     ~cMoteurGraphique() override;
 
     int32_t iType() override { return TYPE_MOTEUR_GRAPHIQUE; }
@@ -42,8 +42,13 @@ public:
 
     // Writes everything: the main-window options, the search model (when one
     // is registered), then the INI text to disk in INI mode. INI_OK, or the
-    // INI file's code when it could not be written.
-    int SauveTout();
+    // INI file's code when it could not be written; bSignale: that failure is
+    // then said (once per run, see EcritPreferences).
+    int SauveTout(int bSignale = 1);
+    // In INI mode, writes the INI text to disk when it changed. A file that
+    // cannot be written is said once per run, with its path and the system's
+    // reason (the old file stays whole); later failures are silent.
+    int EcritPreferences();
     // Registers the search model whose Sauve SauveTout calls (null: none).
     void InscritModele(cSauvegardeModele *pModeleInscrit) { pModele = pModeleInscrit; }
     // The model and the window that bTraiteCommande works with (null: none).
@@ -64,6 +69,7 @@ public:
 
     cMagasinReglages Magasin;
     cOptionsMG *pOptionsMG;
+    int32_t bEchecPreferencesSignale;
     void *pfnSetLayeredWindowAttributes;
     int32_t iAttente;
 

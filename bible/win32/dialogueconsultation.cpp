@@ -7,6 +7,8 @@
 #include "bible/listesconsultation.h"
 #include "bible/referencetapee.h"
 #include "foundation/attente.h"
+#include "foundation/systeme.h"
+#include "foundation/win32/ecranproche.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
@@ -29,9 +31,20 @@ int iOuvreConsultation(HWND hProprietaire, cModele &modele) {
     if (!modele.pVersets) return IDCANCEL;
     cDialogueConsultation dialogue(modele);
     if (dialogue.iOuvre(hProprietaire) != IDOK) return IDCANCEL;
-    cSectionAttente attente;
-    modele.pAffichePassage();
-    return IDOK;
+    int iRaison = PASSAGE_AFFICHE;
+    {
+        cSectionAttente attente;
+        if (modele.pAffichePassage(&iRaison)) return IDOK;
+    }
+    // Nothing new is shown: the failure is said, and the result stays.
+    cIHMLangue &langue = IHMLangue();
+    const char *pszRaison =
+        iRaison == PASSAGE_ABSENT
+            ? langue.LibelleDefaut(5654, "Ce passage ne peut pas être affiché : il ne se trouve pas dans cette Bible.")
+            : langue.LibelleDefaut(5655, "Ce passage ne peut pas être affiché : la mémoire manque.");
+    iBoiteMessage(pszRaison, langue.LibelleDefaut(DLG_CONSULTATION, "Choisir le livre, le chapitre ou le verset à afficher"),
+                  BOITE_OK | BOITE_ICONE_ATTENTION);
+    return IDABORT;
 }
 
 cDialogueConsultation::cDialogueConsultation(cModele &modeleConsulte)
@@ -109,7 +122,7 @@ INT_PTR cDialogueConsultation::Traite(UINT uMessage, WPARAM wParam, LPARAM lPara
             Defaut();
             return TRUE;
         case CTL_CONSULTATION_AIDE:
-            LanceDocument(hDialogue, pszAideConsultation);
+            LanceAide(hDialogue, pszAideConsultation);
             return TRUE;
         }
         return FALSE;
@@ -179,10 +192,9 @@ void cDialogueConsultation::Initialise() {
         ChapitreChoisi();
         if (modele.iVerset >= 0) SendMessageA(hControle(CTL_CONSULTATION_VERSETS), LB_SETCURSEL, modele.iVerset, 0);
     }
-    // In this run the chooser comes back where it was last confirmed.
-    if (modele.pActionCourante &&
-        !SetWindowPos(hDialogue, nullptr, modele.iDialogueX, modele.iDialogueY, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    // In this run the chooser comes back where the last confirmed dialog (this
+    // one or the search dialog) stood.
+    if (modele.pActionCourante && !bPlaceDialogue(hDialogue, POINT{modele.iDialogueX, modele.iDialogueY}))
         AfficheErreurSysteme(GetLastError());
     PlaceDansLEcran();
     RECT rectClient;
@@ -311,10 +323,9 @@ void cDialogueConsultation::ReferenceTapee() {
 void cDialogueConsultation::Valide() {
     const int32_t iLivre = iLivreChoisi();
     if (iLivre < 0 || bReferenceIllisible) return;
-    RECT rectFenetre;
-    GetWindowRect(hDialogue, &rectFenetre);
-    modele.iDialogueX = rectFenetre.left;
-    modele.iDialogueY = rectFenetre.top;
+    const POINT position = ptPositionDialogue(hDialogue);
+    modele.iDialogueX = position.x;
+    modele.iDialogueY = position.y;
     modele.iLivre = static_cast<int16_t>(iLivre);
     modele.iChapitre = static_cast<int16_t>(SendMessageA(hControle(CTL_CONSULTATION_CHAPITRES), LB_GETCURSEL, 0, 0));
     modele.iVerset = static_cast<int16_t>(SendMessageA(hControle(CTL_CONSULTATION_VERSETS), LB_GETCURSEL, 0, 0));

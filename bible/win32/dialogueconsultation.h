@@ -13,8 +13,9 @@
 class cModele;
 
 // Opens the chooser over hProprietaire. On OK the chosen passage is shown
-// through the model, with the wait cursor, and the result is 1; otherwise,
-// and without a Bible, 2.
+// through the model, with the wait cursor, and the result is 1 (IDOK); when
+// it cannot be shown, a message says why and the result is IDABORT; after
+// Annuler, and without a Bible, 2.
 int iOuvreConsultation(HWND hProprietaire, cModele &modele);
 
 class cDialogueConsultation {

@@ -1,14 +1,18 @@
 #include "display/win32/impression.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
+#include "bible/listebibles.h"
 #include "display/action.h"
+#include "display/geometriepage.h"
 #include "display/impression.h"
 #include "display/imprimepage.h"
 #include "display/reference.h"
 #include "display/win32/contextegdi.h"
 #include "search/modele.h"
+#include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
@@ -31,9 +35,29 @@ HFONT hCreePolice(double sx, double sy) {
                        DEFAULT_PITCH | FF_DONTCARE, "Times New Roman");
 }
 
-// Plans the result's pages with the printer's font selected, then prints them
-// as one document.
-int iImprimeResultat(cModele &modele, HDC hImprimante, double sx, double sy) {
+// Says that the print failed, with the system's reason; nothing more is printed.
+int iEchecImpression(DWORD uCode) {
+    cIHMLangue &langue = IHMLangue();
+    char szRaison[512] = "";  // 512 bytes
+    if (uCode != 0) ServicesSysteme().TexteErreurSysteme(uCode, szRaison, sizeof szRaison);
+    char szTexte[1024];  // 1024 bytes
+    std::snprintf(szTexte, sizeof szTexte, "%s%s%s", langue.LibelleDefaut(5653, "L'impression a échoué."),
+                  szRaison[0] ? "\n\n" : "", szRaison);
+    iBoiteMessage(szTexte, langue.LibelleDefaut(5033, "Impression Dididororuv Tessaradon"),
+                  BOITE_OK | BOITE_ICONE_ATTENTION);
+    return IMPRESSION_ECHEC;
+}
+
+sPapier PapierImprimante(HDC hImprimante) {
+    return sPapier{GetDeviceCaps(hImprimante, HORZRES),        GetDeviceCaps(hImprimante, VERTRES),
+                   GetDeviceCaps(hImprimante, PHYSICALWIDTH),  GetDeviceCaps(hImprimante, PHYSICALHEIGHT),
+                   GetDeviceCaps(hImprimante, PHYSICALOFFSETX), GetDeviceCaps(hImprimante, PHYSICALOFFSETY),
+                   GetDeviceCaps(hImprimante, LOGPIXELSX),     GetDeviceCaps(hImprimante, LOGPIXELSY)};
+}
+
+}  // namespace
+
+int iImprimeSur(HDC hImprimante, cModele &modele, double sx, double sy) {
     cAction *pAction = modele.pActionCourante;
     cResultats *pResultats = pAction ? pAction->pResultats : nullptr;
     if (!pResultats) return IMPRESSION_SANS_RESULTAT;
@@ -45,35 +69,40 @@ int iImprimeResultat(cModele &modele, HDC hImprimante, double sx, double sy) {
     pResultats->pImpression = pPlan;
 
     cContexteGDI contexte(hImprimante);
-    const int32_t iLargeur = GetDeviceCaps(hImprimante, HORZRES);
-    const int32_t iHauteur = GetDeviceCaps(hImprimante, VERTRES);
-    const int32_t iLignesParPage = iArrondi(iHauteur / (HAUTEUR_LIGNE_IMPRESSION * sy));
-    const int iPlan = pPlan->iPlanifie(*pResultats, contexte, iLargeur - iArrondi(X_TEXTE_VERSET * sx), iLignesParPage);
+    const sGeometriePage page = GeometriePage(PapierImprimante(hImprimante), sy);
+    const int iPlan =
+        pPlan->iPlanifie(*pResultats, contexte, page.iLargeur - iArrondi(X_TEXTE_VERSET * sx), page.iLignesVersets);
     if (iPlan != 0) return IMPRESSION_ECHEC;
     if (pPlan->iNombre() == 0) return IMPRESSION_SANS_RESULTAT;
+
+    cNomsLivres *pNoms = modele.pNomsBible(pAction->iBible);
+    cFichierBible *pBible = modele.pBibles ? modele.pBibles->pFichier(pAction->iBible) : nullptr;
+    char szTete[512];  // the keywords or the passage, and the Bible's name
+    TexteTeteImpression(*pResultats, pNoms, pBible ? pBible->pszTexte() : nullptr, szTete, sizeof szTete);
 
     DOCINFOA document = {};
     document.cbSize = sizeof document;
     document.lpszDocName = IHMLangue().LibelleDefaut(5033, "Impression Dididororuv Tessaradon");
-    if (StartDocA(hImprimante, &document) <= 0) {
-        AfficheErreurSysteme(GetLastError());
-        return IMPRESSION_ECHEC;
-    }
-    cNomsLivres *pNoms = modele.pNomsBible(pAction->iBible);
-    for (int bDerniere = 0; !bDerniere;) {
+    if (StartDocA(hImprimante, &document) <= 0) return iEchecImpression(GetLastError());
+    // The verses' first line is the origin: the margins and the head lie before it.
+    SetViewportOrgEx(hImprimante, page.iGauche, page.iHaut + iArrondi(page.iYVersets * sy), nullptr);
+    for (int32_t iPage = 1, bDerniere = 0; !bDerniere; iPage++) {
         if (StartPage(hImprimante) <= 0) {
-            AfficheErreurSysteme(GetLastError());
+            const DWORD uCode = GetLastError();
             AbortDoc(hImprimante);
-            return IMPRESSION_ECHEC;
+            return iEchecImpression(uCode);
         }
         bDerniere = bImprimePageSuivante(*pPlan, *pResultats, pNoms, contexte, sx, sy);
-        EndPage(hImprimante);
+        ImprimeTeteEtPied(contexte, szTete, iPage, pPlan->iNombre(), page.iYTete, page.iYPied, page.iLargeur, sy);
+        if (EndPage(hImprimante) <= 0) {
+            const DWORD uCode = GetLastError();
+            AbortDoc(hImprimante);
+            return iEchecImpression(uCode);
+        }
     }
-    EndDoc(hImprimante);
+    if (EndDoc(hImprimante) <= 0) return iEchecImpression(GetLastError());
     return IMPRESSION_FAITE;
 }
-
-}  // namespace
 
 int Imprime(HWND hProprietaire, cModele &modele) {
     int iPppX = 0, iPppY = 0;
@@ -104,7 +133,7 @@ int Imprime(HWND hProprietaire, cModele &modele) {
     int iResultat = IMPRESSION_ECHEC;
     if (HFONT hPolice = hCreePolice(sx, sy)) {
         HGDIOBJ hAncienne = SelectObject(dialogue.hDC, hPolice);
-        iResultat = iImprimeResultat(modele, dialogue.hDC, sx, sy);
+        iResultat = iImprimeSur(dialogue.hDC, modele, sx, sy);
         SelectObject(dialogue.hDC, hAncienne);
         DeleteObject(hPolice);
     } else {

@@ -19,5 +19,11 @@ enum : int {
 // device context gives the screen's resolution.
 int Imprime(HWND hProprietaire, cModele &modele);
 
+// Prints the model's current result on the printer's device context, its font
+// selected, sx and sy the ratios of its resolution to the screen's: pages
+// with margins, the running head and "page N / M". A failure of the job
+// after it started is said, with the system's reason.
+int iImprimeSur(HDC hImprimante, cModele &modele, double sx, double sy);
+
 // Frees the print settings kept since the last print; called once at exit.
 void LibereImpression();

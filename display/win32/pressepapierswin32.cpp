@@ -60,27 +60,43 @@ int iRemplit(UINT uFormatRtf, const char *pszTexte, const char *pszRtf) {
 
 }  // namespace
 
-cPressePapiersWin32::cPressePapiersWin32() : uFormatRtf(RegisterClipboardFormatA("Rich Text Format")) {}
+cPressePapiersWin32::cPressePapiersWin32()
+    : uFormatRtf(RegisterClipboardFormatA("Rich Text Format")), hProprietaire(nullptr) {}
+
+bool cPressePapiersWin32::bOuvre() {
+    // Opened by a window, which then owns what is put on it: the system may
+    // refuse the data of a clipboard emptied without an owner.
+    if (OpenClipboard(hProprietaire)) return true;
+    uErreurSysteme = GetLastError();
+    return false;
+}
+
+int cPressePapiersWin32::iFerme(int iCode) {
+    if (iCode == PRESSE_PAPIERS_TEXTE || iCode == PRESSE_PAPIERS_RTF)
+        uErreurSysteme = ERROR_NOT_ENOUGH_MEMORY;
+    else if (iCode != PRESSE_PAPIERS_FAIT)
+        uErreurSysteme = GetLastError();
+    CloseClipboard();
+    return iCode;
+}
 
 int cPressePapiersWin32::iRemplace(const char *pszTexte) {
-    if (!OpenClipboard(nullptr)) return PRESSE_PAPIERS_NON_OUVERT;
+    if (!bOuvre()) return PRESSE_PAPIERS_NON_OUVERT;
     char *pszCRLF = pszAvecCRLF(pszTexte);
     char *pszDocument = pszCRLF ? pszRtf(pszCRLF, 1) : nullptr;
-    int iCode = iRemplit(uFormatRtf, pszCRLF, pszDocument);
-    CloseClipboard();
+    int iCode = iFerme(iRemplit(uFormatRtf, pszCRLF, pszDocument));
     std::free(pszCRLF);
     std::free(pszDocument);
     return iCode;
 }
 
 int cPressePapiersWin32::iAjoute(const char *pszMorceau) {
-    if (!OpenClipboard(nullptr)) return PRESSE_PAPIERS_NON_OUVERT;
+    if (!bOuvre()) return PRESSE_PAPIERS_NON_OUVERT;
     char *pszAncienTexte = pszCopieDonnees(CF_TEXT);
     char *pszAncienRtf = pszCopieDonnees(uFormatRtf);
     char *pszTexte = pszTexteAjoute(pszAncienTexte, pszMorceau);
-    char *pszDocument = pszRtfAjoute(pszAncienRtf, pszMorceau);
-    int iCode = iRemplit(uFormatRtf, pszTexte, pszDocument);
-    CloseClipboard();
+    char *pszDocument = pszRtfAjoute(pszAncienRtf, pszAncienTexte, pszMorceau);
+    int iCode = iFerme(iRemplit(uFormatRtf, pszTexte, pszDocument));
     std::free(pszAncienTexte);
     std::free(pszAncienRtf);
     std::free(pszTexte);

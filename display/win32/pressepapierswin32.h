@@ -13,6 +13,14 @@ public:
     int iAjoute(const char *pszMorceau) override;
 
     UINT uFormatRtf;
+    // The window that opens the clipboard and owns its data (the main window).
+    HWND hProprietaire;
+
+private:
+    // Opens the clipboard, keeping the system's code of a failure.
+    bool bOuvre();
+    // Closes it and returns the code, keeping the system's reason of a failure.
+    int iFerme(int iCode);
 };
 
 // The program's clipboard, created and installed on first call.

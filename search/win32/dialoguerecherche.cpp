@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/attente.h"
+#include "foundation/win32/ecranproche.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
@@ -56,18 +57,10 @@ INT_PTR CALLBACK cDialogueRecherche::DialogueProc(HWND hFenetre, UINT uMessage, 
 }
 
 BOOL cDialogueRecherche::bInitialise() {
-    // Placement where the last confirmed dialog stood, once something is shown.
-    if (modele.pNavigation && modele.pNavigation->iCourant >= 0) {
-        WINDOWPLACEMENT placement = {};
-        placement.length = sizeof placement;
-        BOOL bLue = GetWindowPlacement(hDialogue, &placement);
-        Verifie(bLue);
-        if (bLue) {
-            OffsetRect(&placement.rcNormalPosition, modele.iDialogueX - placement.rcNormalPosition.left,
-                       modele.iDialogueY - placement.rcNormalPosition.top);
-            Verifie(SetWindowPlacement(hDialogue, &placement));
-        }
-    }
+    // Placement where the last confirmed dialog (this one or the passage
+    // chooser) stood, once something is shown.
+    if (modele.pNavigation && modele.pNavigation->iCourant >= 0)
+        Verifie(bPlaceDialogue(hDialogue, POINT{modele.iDialogueX, modele.iDialogueY}));
 
     for (int i = ID_RECH_LEGENDE; i <= ID_RECH_AFFICHES; i++)
         if (!GetDlgItem(hDialogue, i)) Etat.MarqueAbsent(i);
@@ -126,7 +119,7 @@ void cDialogueRecherche::Commande(int iControle) {
         EndDialog(hDialogue, IDCANCEL);
         return;
     case ID_AIDE:
-        LanceDocument(hDialogue, szAideRecherche);
+        LanceAide(hDialogue, szAideRecherche);
         return;
     default:
         if (!bEstBouton(iControle)) return;
@@ -141,14 +134,9 @@ void cDialogueRecherche::Valide() {
     if (!GetDlgItemTextA(hDialogue, ID_RECH_EXPRESSION, szExpression, sizeof szExpression)) szExpression[0] = '\0';
     char szEtendue[32];  // 32 bytes
     if (!GetDlgItemTextA(hDialogue, ID_RECH_ETENDUE, szEtendue, sizeof szEtendue)) szEtendue[0] = '\0';
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof placement;
-    BOOL bLue = GetWindowPlacement(hDialogue, &placement);
-    Verifie(bLue);
-    if (bLue) {
-        modele.iDialogueX = placement.rcNormalPosition.left;
-        modele.iDialogueY = placement.rcNormalPosition.top;
-    }
+    const POINT position = ptPositionDialogue(hDialogue);
+    modele.iDialogueX = position.x;
+    modele.iDialogueY = position.y;
     Etat.Valide(modele, szExpression, szEtendue);
 }
 

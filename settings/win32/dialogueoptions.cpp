@@ -13,6 +13,7 @@
 #include "settings/win32/pageenregistrement.h"
 #include "settings/win32/pagepressepapiers.h"
 #include "settings/win32/pagerecherche.h"
+#include "settings/win32/touchesfeuille.h"
 #include "settings/win32/traduction.h"
 #include "shell/moteurgraphique.h"
 
@@ -39,6 +40,7 @@ int CALLBACK iRappelFeuilleOptions(HWND hFeuille, UINT uMessage, LPARAM lParam) 
         else
             reinterpret_cast<DLGTEMPLATE *>(lParam)->style &= ~static_cast<DWORD>(DS_CONTEXTHELP);
     } else if (uMessage == PSCB_INITIALIZED) {
+        cTouchesFeuille::FixeFeuille(hFeuille);
         // The sheet's buttons come in the system's language: French unless a label says otherwise.
         TraduitControleDefaut(IHMLangue(), hFeuille, IDOK, IDOK, "OK");
         TraduitControleDefaut(IHMLangue(), hFeuille, IDCANCEL, IDCANCEL, "Annuler");
@@ -67,15 +69,21 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
 
     PROPSHEETHEADERA entete = {};
     entete.dwSize = sizeof entete;
-    entete.dwFlags = PSH_PROPTITLE | PSH_NOAPPLYNOW | PSH_PROPSHEETPAGE | PSH_USECALLBACK;
+    entete.dwFlags = PSH_NOAPPLYNOW | PSH_PROPSHEETPAGE | PSH_USECALLBACK;
     entete.hwndParent = hProprietaire;
     entete.hInstance = GetModuleHandleA(nullptr);
-    entete.pszCaption = IHMLangue().LibelleDefaut(LIB_TITRE_OPTIONS, "la Dididororuv Tessaradon");
+    // The whole title comes from the label: the system's own prefix would mix
+    // its language with the program's.
+    entete.pszCaption = IHMLangue().LibelleDefaut(LIB_TITRE_OPTIONS, "Options de la Dididororuv Tessaradon");
     entete.nPages = NOMBRE_PAGES;
     entete.nStartPage = static_cast<UINT>(echange.iOngletParDefaut);
     entete.ppsp = aPages;
     entete.pfnCallback = iRappelFeuilleOptions;
-    const INT_PTR iResultat = PropertySheetA(&entete);
+    INT_PTR iResultat;
+    {
+        cTouchesFeuille touches;
+        iResultat = PropertySheetA(&entete);
+    }
     if (iResultat == -1) AfficheErreurSysteme(GetLastError());
     if (iResultat != 1) return 2;
 
@@ -86,6 +94,8 @@ int OuvreOptions(HWND hProprietaire, cMoteurGraphique &moteur, cModele &modele) 
         iCompareSansCasse(langue.pFichierCourant->pszTexte(), echange.szFichierLangue) != 0)
         langue.ChargeFichier(echange.szFichierLangue);
     moteur.ChangeMagasin(echange.bRegistreChoisi);
+    // The options reach the disk now; a store that cannot be written says so.
+    moteur.SauveTout();
     if (modele.bRafraichitApresOptions() && hProprietaire) InvalidateRect(hProprietaire, nullptr, FALSE);
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/win32/ecranproche.h"
 #include "settings/erreursysteme.h"
 #include "settings/magasin.h"
 #include "settings/optionsmg.h"
@@ -12,6 +13,15 @@ namespace {
 LONG iSomme(LONG a, int32_t b) {
     const int64_t iTotal = static_cast<int64_t>(a) + b;
     return static_cast<LONG>(iTotal > INT32_MAX ? INT32_MAX : (iTotal < INT32_MIN ? INT32_MIN : iTotal));
+}
+
+// The placement's rectangle is in workspace coordinates, whose origin is the
+// corner of the primary monitor's work area.
+POINT ptOrigineEspaceTravail() {
+    MONITORINFO moniteur = {};
+    moniteur.cbSize = sizeof moniteur;
+    if (!GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &moniteur)) return POINT{0, 0};
+    return POINT{moniteur.rcWork.left, moniteur.rcWork.top};
 }
 
 }  // namespace
@@ -58,6 +68,12 @@ int cParametreCoordonneesFenetre::LitParametre() {
         if (LitCoordonnee('L', &iValeur) == 0) rect.right = iSomme(rect.left, iValeur);
         if (LitCoordonnee('H', &iValeur) == 0) rect.bottom = iSomme(rect.top, iValeur);
     }
+    // A placement off every monitor (one disconnected since, a hand-edited
+    // file) would hide the window for good: it comes onto the nearest one.
+    const POINT origine = ptOrigineEspaceTravail();
+    OffsetRect(&rect, origine.x, origine.y);
+    rect = rectSurEcranProche(rect);
+    OffsetRect(&rect, -origine.x, -origine.y);
     if (!SetWindowPlacement(hFenetreCible, &placement)) AfficheErreurSysteme(GetLastError());
     return 0;
 }

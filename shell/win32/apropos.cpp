@@ -1,5 +1,7 @@
 #include "shell/win32/apropos.h"
 
+#include <cstdio>
+
 #include "foundation/systeme.h"
 #include "foundation/win32/centrefenetre.h"
 #include "resources/identifiants.h"
@@ -18,11 +20,17 @@ INT_PTR CALLBACK AProposProc(HWND hDialogue, UINT uMessage, WPARAM wParam, LPARA
         iFormateLibelle(szVersion, sizeof szVersion, ID_APROPOS_VERSION, "Dididororuv Tessaradon version %s",
                         szVersionProgramme);
         SetDlgItemTextA(hDialogue, ID_APROPOS_VERSION, szVersion);
-        SetDlgItemTextA(hDialogue, ID_APROPOS_SITE, "Site officiel : " KVX_SITE_EDITEUR);
-        SetDlgItemTextA(hDialogue, ID_APROPOS_REMARQUES, "Remarques et suggestions : " KVX_COURRIEL_EDITEUR);
+        // Labels 612 and 613 word the lines; the address follows them.
         cIHMLangue &langue = IHMLangue();
+        char szLigne[300];  // 300 bytes
+        std::snprintf(szLigne, sizeof szLigne, "%s%s", langue.LibelleDefaut(ID_APROPOS_SITE, "Site officiel : "),
+                      KVX_SITE_EDITEUR);
+        SetDlgItemTextA(hDialogue, ID_APROPOS_SITE, szLigne);
+        std::snprintf(szLigne, sizeof szLigne, "%s%s",
+                      langue.LibelleDefaut(ID_APROPOS_REMARQUES, "Remarques et suggestions : "), KVX_COURRIEL_EDITEUR);
+        SetDlgItemTextA(hDialogue, ID_APROPOS_REMARQUES, szLigne);
         TraduitFenetre(langue, hDialogue, DLG_A_PROPOS);
-        for (int i : {ID_APROPOS_SITE, ID_APROPOS_REMARQUES, IDOK}) TraduitControle(langue, hDialogue, i);
+        TraduitControle(langue, hDialogue, IDOK);
         CentreFenetre(hDialogue);
         return TRUE;
     }

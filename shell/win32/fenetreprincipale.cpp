@@ -12,10 +12,12 @@
 #include "display/action.h"
 #include "display/dessinresultat.h"
 #include "display/popupmenu.h"
+#include "display/reference.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
 #include "display/win32/menucontextuel.h"
+#include "display/win32/pressepapierswin32.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
@@ -33,6 +35,11 @@
 #include "shell/win32/sauveresultat.h"
 
 namespace {
+
+// The smallest client area: the three header lines and one verse, the
+// reference column and the start of a verse's text.
+const LONG HAUTEUR_CLIENT_MINIMALE = 4 * HAUTEUR_LIGNE;
+const LONG LARGEUR_CLIENT_MINIMALE = X_TEXTE_VERSET + 80;
 
 // Values of the start-up action.
 enum : int32_t { DEMARRAGE_RECHERCHE = 1, DEMARRAGE_CONSULTATION = 2 };
@@ -90,6 +97,7 @@ cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cMode
       pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
+    if (PressePapiersProgrammeWin32().hProprietaire == hFenetre) PressePapiersProgrammeWin32().hProprietaire = nullptr;
     modele.FixeVue(nullptr);
     moteur.AttacheAffichage(nullptr, nullptr);
     if (hFenetre && IsWindow(hFenetre)) DestroyWindow(hFenetre);
@@ -102,6 +110,7 @@ bool cFenetrePrincipale::bCree(HINSTANCE hInstance, const char *pszTitre) {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, this);
     if (!hFenetre) return false;
     moteur.hFenetre = hFenetre;
+    PressePapiersProgrammeWin32().hProprietaire = hFenetre;
     modele.FixeVue(this);
     moteur.AttacheAffichage(&modele, this);
     return true;
@@ -243,7 +252,12 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
         ReleaseCapture();
         return 0;
     case WM_LBUTTONDBLCLK: moteur.bTraiteCommande(CMD_DOUBLE_CLIC, x, y, nullptr); return 0;
-    case WM_CONTEXTMENU: AfficheMenuContextuel(hFenetre, modele, x, y); return 0;
+    case WM_CONTEXTMENU:
+        // Over the title bar or the frame the system shows the window menu.
+        if (!bDansLaZoneClient(x, y)) return DefWindowProcA(hFenetre, uMessage, wParam, lParam);
+        AfficheMenuContextuel(hFenetre, modele, x, y);
+        return 0;
+    case WM_GETMINMAXINFO: TailleMinimale(reinterpret_cast<MINMAXINFO *>(lParam)); return 0;
     case WM_MBUTTONDOWN: SetCapture(hFenetre); return 0;
     case WM_MBUTTONUP: ReleaseCapture(); return 0;
     case WM_XBUTTONDOWN:
@@ -326,7 +340,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         }
         break;
     case CMD_ENREGISTRER: SauveResultat(hFenetre, modele); break;
-    case CMD_AIDE: LanceDocument(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
+    case CMD_AIDE: LanceAide(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
     case CMD_SITE: LanceDocument(hFenetre, "http://" KVX_SITE_EDITEUR); break;
     case CMD_ECRIRE: LanceDocument(hFenetre, "mailto:" KVX_COURRIEL_EDITEUR); break;
     case CMD_A_PROPOS: APropos(hFenetre); break;
@@ -412,9 +426,60 @@ void cFenetrePrincipale::Touche(uint32_t uTouche) {
 void cFenetrePrincipale::Molette(int32_t iValeur) {
     UINT uLignes = 3;
     if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &uLignes, 0)) return;
-    if (uLignes == 0 || uLignes == 65535 || uLignes == WHEEL_PAGESCROLL) return;
+    if (uLignes == 0 || uLignes == 65535) return;
     const int32_t iPas = molette.iPas(iValeur);
-    if (iPas != 0) DefileLignes(hFenetre, -iPas * static_cast<int32_t>(uLignes));
+    if (iPas == 0) return;
+    // "One screen at a time": a page per notch, as the page keys move.
+    if (uLignes == WHEEL_PAGESCROLL) {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_PAGE;
+        if (!GetScrollInfo(hFenetre, SB_VERT, &info)) return;
+        uLignes = info.nPage > 0 ? info.nPage : 1;
+    }
+    DefileLignes(hFenetre, -iPas * static_cast<int32_t>(uLignes));
+}
+
+bool cFenetrePrincipale::bDansLaZoneClient(int32_t x, int32_t y) {
+    // The keyboard's request (Shift+F10, the menu key) comes without a point.
+    if (x == -1 && y == -1) return true;
+    POINT point = {x, y};
+    ScreenToClient(hFenetre, &point);
+    RECT client;
+    GetClientRect(hFenetre, &client);
+    return PtInRect(&client, point) != FALSE;
+}
+
+void cFenetrePrincipale::TailleMinimale(MINMAXINFO *pTailles) {
+    // The client area keeps the header lines and one verse in height, and in
+    // width the check box, the reference and the start of the text; the
+    // frame, the title bar, the menu bar (on as many lines as it wraps to at
+    // that width) and both scroll bars come on top.
+    RECT rect = {0, 0, LARGEUR_CLIENT_MINIMALE + GetSystemMetrics(SM_CXVSCROLL),
+                 HAUTEUR_CLIENT_MINIMALE + GetSystemMetrics(SM_CYHSCROLL)};
+    AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(hFenetre, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(hFenetre, GWL_EXSTYLE)));
+    const LONG iLargeurMenu = LARGEUR_CLIENT_MINIMALE + GetSystemMetrics(SM_CXVSCROLL);
+    pTailles->ptMinTrackSize.x = rect.right - rect.left;
+    pTailles->ptMinTrackSize.y = rect.bottom - rect.top + iLignesMenu(iLargeurMenu) * GetSystemMetrics(SM_CYMENU);
+}
+
+LONG cFenetrePrincipale::iLignesMenu(LONG iLargeur) {
+    if (!hMenu) return 0;
+    // The items fill a line each in turn, as the system lays the bar out.
+    LONG iLignes = 1, iLigne = 0;
+    const int iElements = GetMenuItemCount(hMenu);
+    for (int i = 0; i < iElements; i++) {
+        RECT rectElement;
+        if (!GetMenuItemRect(hFenetre, hMenu, static_cast<UINT>(i), &rectElement)) continue;
+        const LONG iElement = rectElement.right - rectElement.left;
+        if (iLigne > 0 && iLigne + iElement > iLargeur) {
+            iLignes++;
+            iLigne = 0;
+        }
+        iLigne += iElement;
+    }
+    return iLignes;
 }
 
 void cFenetrePrincipale::Peint() {

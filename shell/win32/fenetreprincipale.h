@@ -59,6 +59,13 @@ private:
     // Without any Bible: where the program looked and what to do, in the client area.
     void DessineSansBible(HDC hDC, RECT client);
     void Molette(int32_t iValeur);
+    // Whether a point of the screen lies in the client area (-1, -1: the
+    // keyboard's request, which is).
+    bool bDansLaZoneClient(int32_t x, int32_t y);
+    // The smallest size the frame can be dragged to.
+    void TailleMinimale(MINMAXINFO *pTailles);
+    // The lines the menu bar takes in a window of that inner width.
+    LONG iLignesMenu(LONG iLargeur);
     void EntreeMenu();
     // The current language file's name, empty when none.
     static std::string sFichierLangue();

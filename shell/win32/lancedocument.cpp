@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "settings/dossierdepart.h"
 #include "shell/erreurlancement.h"
 
 int LanceDocument(HWND hProprietaire, const char *pszCible) {
@@ -10,4 +11,10 @@ int LanceDocument(HWND hProprietaire, const char *pszCible) {
     if (iCode == 0) return LANCEMENT_SANS_RESSOURCES;
     AfficheErreurLancement(pszCible, static_cast<long>(iCode));
     return static_cast<int>(iCode);
+}
+
+int LanceAide(HWND hProprietaire, const char *pszPage) {
+    char szChemin[1024];  // 1024 bytes
+    CheminDepart(pszPage, szChemin, sizeof szChemin);
+    return LanceDocument(hProprietaire, szChemin);
 }

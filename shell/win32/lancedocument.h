@@ -8,3 +8,6 @@ enum : int { LANCEMENT_FAIT = 999, LANCEMENT_SANS_RESSOURCES = 0 };
 // when started, LANCEMENT_SANS_RESSOURCES (no message) when the shell had no
 // resources, otherwise the shell's error code after a message box.
 int LanceDocument(HWND hProprietaire, const char *pszCible);
+// Opens a help page of the program's start folder by its full path, whatever
+// the current directory has become.
+int LanceAide(HWND hProprietaire, const char *pszPage);

@@ -1,7 +1,8 @@
 // Entry point of the Windows program. The start-up order is all here:
-// application object (store, language), main-window options or the first-run
-// dialog, character tables and the CRC-32 check, the search model with its
-// Bibles (one message for the files refused), the window placed while invisible, its menu, its always-on-top and
+// application object (store, language), the start folder retained,
+// main-window options or the first-run dialog, character tables and the
+// CRC-32 check, the search model with its Bibles (one message for the files
+// refused), the window placed while invisible, its menu, its always-on-top and
 // transparency settings, the start-up action, then the message loop. After the
 // loop the model stores its history and is deleted, the print settings are
 // freed; the application object goes last, after the entry returns.
@@ -15,6 +16,7 @@
 #include "display/win32/impression.h"
 #include "search/modele.h"
 #include "search/tables.h"
+#include "settings/dossierdepart.h"
 #include "settings/erreursysteme.h"
 #include "shell/titrefenetre.h"
 #include "shell/win32/fenetreprincipale.h"
@@ -27,6 +29,9 @@ cMoteurGraphiqueWin32 &moteurInitial = MoteurGraphique();
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int iAffichage) {
     cMoteurGraphiqueWin32 &moteur = moteurInitial;
+    // The program's own files are found in its start folder from now on,
+    // wherever a dialog moves the current directory.
+    RetientDossierDepart();
 
     moteur.DemarreOptions(hInstance);
 

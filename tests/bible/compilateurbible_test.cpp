@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -329,4 +330,27 @@ TEST(CompilateurBible, BibleFrancaiseReelle) {
     EXPECT_FALSE(b.bPassageValide(18, 118, 176));
     EXPECT_EQ(b.pVerset(b.iPosition(18, 118, 175))->iVerset, 176);
     for (int i = 0; i < 66; i++) EXPECT_GT(b.aiVersetsLivre[i], 0) << i;
+
+    // Words kept apart where markers sat between them, each book under its own
+    // name, no marker or pilcrow left in any verse.
+    struct sCas {
+        int iLivre, iChapitre, iVerset;
+        const char *pszTexte;
+    } aCas[] = {
+        {0, 1, 3, "Dieu dit: Que la lumière soit! Et la lumière fut."},
+        {39, 3, 15, "Jésus lui répondit: Laisse faire maintenant, car il est convenable que nous accomplissions ainsi "
+                    "tout ce qui est juste. Et Jean ne lui résista plus."},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszTexte);
+        ASSERT_TRUE(b.bPassageValide(cas.iLivre, cas.iChapitre - 1, cas.iVerset - 1));
+        EXPECT_STREQ(b.pVerset(b.iPosition(cas.iLivre, cas.iChapitre - 1, cas.iVerset - 1))->pTexte()->pszTexte(),
+                     cas.pszTexte);
+    }
+    EXPECT_STREQ(b.aszNomsLivres[27], "Osée");
+    for (int32_t i = 0; i < b.iNombre(); i++) {
+        const char *psz = b.pVerset(i)->pTexte()->pszTexte();
+        ASSERT_EQ(std::strpbrk(psz, "\\\xB6"), nullptr) << psz;
+        ASSERT_EQ(std::strstr(psz, "  "), nullptr) << psz;
+    }
 }

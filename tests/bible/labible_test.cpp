@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "settings/ihmlangue.h"
+#include "support/runsverset.h"
 
 namespace {
 
@@ -320,15 +322,6 @@ std::string sVersets(cResultats *p) {
     return s;
 }
 
-// The run lists that a passage gives its verses belong to whoever records the
-// result (the navigation history); the tests drop them.
-void LibereSurlignages(cResultats *p) {
-    for (int32_t i = 0; i < p->iNombre(); i++) {
-        delete p->pVerset(i)->pTexte()->pProprietes;
-        p->pVerset(i)->pTexte()->pProprietes = nullptr;
-    }
-}
-
 }  // namespace
 
 TEST(LaBible, PassagesEtVersetsCoches) {
@@ -362,14 +355,11 @@ TEST(LaBible, PassagesEtVersetsCoches) {
         std::unique_ptr<cResultats> p(b.pPassage(cas.sLivre, cas.sChapitre, cas.sVerset, 0));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(sVersets(p.get()), cas.pszVersets);
-        LibereSurlignages(p.get());
     }
     // Without highlight: one run of value 0 over the whole text.
     std::unique_ptr<cResultats> pGenese(b.pPassage(0, 0, 0, 0));
-    cTexteEnrichi *pTexte = pGenese->pVerset(0)->pTexte();
-    ASSERT_NE(pTexte->pProprietes, nullptr);
-    EXPECT_EQ(pTexte->pProprietes->iNombre(), 1);
-    LibereSurlignages(pGenese.get());
+    const std::string sLongueur = std::to_string(std::strlen(pGenese->pVerset(0)->pTexte()->pszTexte()));
+    EXPECT_EQ(sRunsVerset(*pGenese, pGenese->pVerset(0)), "(0," + sLongueur + ",0)");
 
     b.pVerset(1)->bCoche = 1;
     b.pVerset(9)->bCoche = 1;
@@ -380,7 +370,6 @@ TEST(LaBible, PassagesEtVersetsCoches) {
     std::unique_ptr<cResultats> pPassage(b.pPassage(0, 0, -1, 1));
     EXPECT_EQ(b.pVerset(1)->bCoche, 0);
     EXPECT_EQ(b.pVerset(9)->bCoche, 1);
-    LibereSurlignages(pPassage.get());
 }
 
 TEST(LaBible, LongueursDeSectionFausses) {

@@ -38,6 +38,14 @@ cas() {
     fi
 }
 
+# message_attendu NAME TEXT: the error output of case NAME holds TEXT.
+message_attendu() {
+    if ! grep -q -F "$2" "$travail/$1.err"; then
+        echo "ÉCHEC $1 : pas de « $2 » dans : $(cat "$travail/$1.err")"
+        echecs=$((echecs + 1))
+    fi
+}
+
 cas dieu-amour 0 chercher "Dieu amour"
 cas melchisedek-tsv 0 chercher --sortie tsv "Melchisédek"
 cas expression-exacte 0 chercher --expression "au commencement"
@@ -68,13 +76,25 @@ truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a
 dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
 dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
 # The refused file's message names it first, with its reason.
-for nom in bible-abimee-sautee bible-abimee-nommee; do
+for nom in bible-abimee-sautee; do
     if ! grep -q "^a.kvx : le fichier est abîmé" "$travail/$nom.err"; then
         echo "ÉCHEC $nom : le message ne nomme pas a.kvx avec sa raison"
         cat "$travail/$nom.err"
         echecs=$((echecs + 1))
     fi
 done
+message_attendu bible-abimee-nommee "Bible illisible : $travail/abimee/a.kvx (le fichier est abîmé"
+
+# The default Bible that cannot be read (its text, or its header, damaged) is
+# an error naming the file and the reason: no other Bible is searched instead.
+mkdir -p "$travail/defaut"
+cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/defaut/b.kvx"
+cp "$travail/abimee/a.kvx" "$travail/defaut/Tessaradon-Dididororuv.kvx"
+dossier=$travail/defaut cas defaut-texte-abime 2 chercher "Melchisédek"
+message_attendu defaut-texte-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (le fichier est abîmé"
+printf 'pas une Bible' >"$travail/defaut/Tessaradon-Dididororuv.kvx"
+dossier=$travail/defaut cas defaut-entete-abime 2 chercher "Melchisédek"
+message_attendu defaut-entete-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (ce fichier n'est pas une Bible. Dans le cartouche"
 
 # The saved file's exact bytes with -o; a Bible named by its path; counts per
 # book; the same search in every Bible of a folder, damaged ones left out.

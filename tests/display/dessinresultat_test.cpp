@@ -32,11 +32,6 @@ protected:
     }
     void TearDown() override {
         AfficheSurbrillances(1);
-        if (!pResultats) return;
-        for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-            delete pResultats->pVerset(i)->pTexte()->pProprietes;
-            pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
-        }
         delete pResultats;
     }
     // Keywords, case ignored, OR, laid out with 8-pixel characters.

@@ -9,6 +9,7 @@
 #include "display/contextelargeurfixe.h"
 #include "display/couleurssurbrillance.h"
 #include "display/coupelignes.h"
+#include "display/geometriepage.h"
 #include "display/impression.h"
 #include "display/imprimepage.h"
 #include "display/nomslivres.h"
@@ -291,4 +292,77 @@ TEST_F(PlanImpression, LaPageDessineLeMotifEnCouleursPuisLesVersetsMisALEchelle)
     }
 }
 
+// The running head names the keywords or the passage, and the Bible.
+TEST_F(PlanImpression, TeteDeLaPageMotsClesOuPassageEtBible) {
+    cNomsEssai noms;
+    char szTete[128];
+    Construit({1, 1}, true);  // the keywords "Dieu amour"
+    TexteTeteImpression(*pResultats, &noms, "Français", szTete, sizeof szTete);
+    EXPECT_STREQ(szTete, "Dieu amour \x97 Français");
+    Construit({1, 1, 1}, false);  // a passage, verses 3:1 to 3:3
+    TexteTeteImpression(*pResultats, &noms, "Français", szTete, sizeof szTete);
+    EXPECT_STREQ(szTete, "Jean 3:1 \x96 Jean 3:3 \x97 Français");
+    TexteTeteImpression(*pResultats, &noms, nullptr, szTete, 12);
+    EXPECT_STREQ(szTete, "Jean 3:1 \x96 ") << "coupé à la taille donnée";
+}
+
+// The head over the verses, "page N / M" centred under them, black on white.
+TEST_F(PlanImpression, TeteEtPiedDeLaPage) {
+    cContexteEnregistreur enregistre;
+    ImprimeTeteEtPied(enregistre, "Dieu amour", 2, 3, -32, 16 * 41, 1000, 2.0);
+    ASSERT_EQ(enregistre.aTextes.size(), 2u);
+    EXPECT_EQ(enregistre.aTextes[0].sTexte, "Dieu amour");
+    EXPECT_EQ(enregistre.aTextes[0].x, 0);
+    EXPECT_EQ(enregistre.aTextes[0].y, -64);
+    EXPECT_EQ(enregistre.aTextes[1].sTexte, "page 2 / 3");
+    EXPECT_EQ(enregistre.aTextes[1].x, (1000 - 80) / 2);
+    EXPECT_EQ(enregistre.aTextes[1].y, 2 * 16 * 41);
+    for (const auto &texte : enregistre.aTextes) {
+        EXPECT_EQ(texte.uTexte, COULEUR_NOIR);
+        EXPECT_EQ(texte.uFond, COULEUR_BLANC);
+    }
+}
+
 }  // namespace
+
+// Whole lines only: a line that would stand partly below the page is not
+// counted (1000 pixels hold 62 lines of 16, not 63).
+TEST(GeometriePage, LignesArrondiesVersLeBas) {
+    const struct {
+        int32_t iHauteur;
+        double sy;
+        int32_t iLignes;
+    } aCas[] = {{1000, 1.0, 62}, {992, 1.0, 62}, {1007, 1.0, 62}, {1008, 1.0, 63}, {6600, 6.25, 66},
+                {15, 1.0, 0},    {0, 1.0, 0},    {-5, 1.0, 0}};
+    for (const auto &cas : aCas)
+        EXPECT_EQ(iLignesDansHauteur(cas.iHauteur, cas.sy), cas.iLignes) << cas.iHauteur << " / " << cas.sy;
+}
+
+// 15 mm on every side where the device prints up to the sheet's edge; its own
+// margins where they are wider; the head and foot lines taken from the lines.
+TEST(GeometriePage, MargesTeteEtPied) {
+    // A4 at 600 dots per inch (4960 x 7016), printable to the edges: 15 mm is 354 dots.
+    sGeometriePage g = GeometriePage({4960, 7016, 4960, 7016, 0, 0, 600, 600}, 6.25);
+    EXPECT_EQ(g.iGauche, 354);
+    EXPECT_EQ(g.iHaut, 354);
+    EXPECT_EQ(g.iLargeur, 4960 - 2 * 354);
+    EXPECT_EQ(g.iHauteur, 7016 - 2 * 354);
+    EXPECT_EQ(g.iLignesVersets, (7016 - 2 * 354) / 100 - LIGNES_TETE_ET_PIED);
+    EXPECT_EQ(g.iYTete, -32);
+    EXPECT_EQ(g.iYVersets, 32);
+    EXPECT_EQ(g.iYPied, (g.iLignesVersets + 1) * 16);
+    EXPECT_LE(2 * 16 + (g.iYPied + 16), g.iHauteur / 6.25) << "le pied tient dans la page";
+
+    // A printer that cannot print within 5 mm (118 dots) of the left and top
+    // edges and 20 mm (472 dots) of the right and bottom ones.
+    g = GeometriePage({4960 - 118 - 472, 7016 - 118 - 472, 4960, 7016, 118, 118, 600, 600}, 6.25);
+    EXPECT_EQ(g.iGauche, 354 - 118);
+    EXPECT_EQ(g.iHaut, 354 - 118);
+    EXPECT_EQ(g.iLargeur, 4960 - 118 - 472 - (354 - 118));
+
+    // A sheet too small for the margins and the head.
+    g = GeometriePage({600, 600, 600, 600, 0, 0, 600, 600}, 6.25);
+    EXPECT_EQ(g.iLignesVersets, 0);
+    EXPECT_GE(g.iLargeur, 0);
+}
+

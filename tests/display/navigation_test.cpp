@@ -40,22 +40,16 @@ protected:
         return moteur.pCherche(chargee.pBible.get(), pMotif, 0);
     }
     cReference *pVerset(int32_t i) { return chargee.pBible->pVerset(i); }
-    // A result that no history entry took: its verses' run lists go with it.
-    static void Supprime(cResultats *pResultats) {
-        for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-            delete pResultats->pVerset(i)->pTexte()->pProprietes;
-            pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
-        }
-        delete pResultats;
-    }
-
-    // Highlighted runs of a verse as "debut:longueur:valeur", runs of 0 left out.
-    static std::string sSurbrillances(cReference *pVerset) {
-        cListeObjets *pRuns = pVerset->pTexte()->pProprietes;
-        if (!pRuns) return "aucune liste";
+    // Highlighted runs with which the entry shown draws a verse, as
+    // "debut:longueur:valeur", runs of 0 left out.
+    std::string sSurbrillances(cReference *pVerset, cListeActions *pHistorique = nullptr) {
+        cAction *pCourante = (pHistorique ? pHistorique : &historique)->pCourante();
+        if (!pCourante) return "aucune entrée";
+        cListeObjets runs(0, 1);
+        if (pCourante->pResultats->iRunsVerset(pVerset, &runs) != 0) return "erreur";
         std::string s;
-        for (int32_t i = 0; i < pRuns->iNombre(); i++) {
-            auto *p = static_cast<cProprieteTexte *>(pRuns->pObjet(i));
+        for (int32_t i = 0; i < runs.iNombre(); i++) {
+            auto *p = static_cast<cProprieteTexte *>(runs.pObjet(i));
             if (p->iValeur)
                 s += std::to_string(p->iDebut) + ":" + std::to_string(p->iLongueur) + ":" +
                      std::to_string(p->iValeur) + " ";
@@ -97,12 +91,10 @@ TEST_F(Navigation, AfficherApresDeuxRetoursEffaceLesEntreesSuivantes) {
     EXPECT_EQ(historique.pPrecedent(positions), nullptr) << "déjà au premier";
     EXPECT_EQ(historique.pPremier(positions), nullptr);
 
-    // A passage: its verse comes with fresh all-zero cells, turned into runs by the entry.
+    // A passage: without pattern, its verse shows without highlight.
     auto *pPassage = new cResultats(nullptr);
-    pVerset(0)->pProprietesCaracteres = new cProprietesChaine(10, 0);
     pPassage->iAjouteVerset(pVerset(0));
     cAction *pNouvelle = historique.pAjouteEnGardantPosition(pPassage, 0, 0, positions);
-    EXPECT_EQ(pVerset(0)->pProprietesCaracteres, nullptr);
     EXPECT_EQ(sSurbrillances(pVerset(0)), "");
     EXPECT_EQ(historique.iNombre(), 2);
     EXPECT_EQ(historique.iCourant, 1);
@@ -142,7 +134,7 @@ TEST_F(Navigation, ChaqueResultatRetrouveSesSurbrillancesEtSaPosition) {
     EXPECT_EQ(positions.iV, 2);
 }
 
-TEST_F(Navigation, EffacerLesSurbrillancesEtOublierLesListesSupprimees) {
+TEST_F(Navigation, EffacerLesSurbrillances) {
     sPositionsDefilement positions = {0, 0};
     historique.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions);
     historique.pAjouteEnGardantPosition(pCherche("lumière"), 0, 0, positions);
@@ -152,32 +144,21 @@ TEST_F(Navigation, EffacerLesSurbrillancesEtOublierLesListesSupprimees) {
     auto *pCoches = new cResultats(nullptr);
     pCoches->iAjouteVerset(pVerset(2));
     pCoches->iAjouteVerset(pVerset(4));
-    ASSERT_EQ(pVerset(4)->pTexte()->pProprietes, nullptr) << "jamais surligné";
     historique.pAjouteEnGardantPosition(pCoches, 0, 1, positions);
     EXPECT_EQ(sSurbrillances(pVerset(2)), "");
     EXPECT_EQ(sSurbrillances(pVerset(4)), "");
-    EXPECT_EQ(pVerset(4)->pTexte()->pProprietes->iNombre(), 1) << "une seule plage sans surbrillance";
 
-    // Back to "terre", then a new search drops the two entries ahead: the
-    // verses they alone showed lose their lists instead of keeping dangling ones.
+    // A result with a pattern shown without highlight, as the flag asks.
+    historique.pAjouteEnGardantPosition(pCherche("lumière"), 0, 1, positions);
+    EXPECT_EQ(sSurbrillances(pVerset(2)), "");
+
+    // Back to "terre", then a new search drops the entries ahead.
     historique.pPremier(positions);
     historique.pAjouteEnGardantPosition(pCherche("cieux"), 0, 0, positions);
     EXPECT_EQ(historique.iNombre(), 2);
-    EXPECT_EQ(pVerset(2)->pTexte()->pProprietes, nullptr);
-    EXPECT_EQ(pVerset(4)->pTexte()->pProprietes, nullptr);
     EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ");
-}
-
-TEST_F(Navigation, EffacerLesSurbrillancesDUnVersetMarqueParCellules) {
-    // Cells left on a verse give way to runs without highlight, nothing built
-    // from them is left behind (the leak checker watches this one).
-    sPositionsDefilement positions = {0, 0};
-    auto *pResultats = new cResultats(nullptr);
-    pVerset(1)->pProprietesCaracteres = new cProprietesChaine(6, 8);
-    pResultats->iAjouteVerset(pVerset(1));
-    historique.pAjouteEnGardantPosition(pResultats, 0, 1, positions);
-    EXPECT_EQ(pVerset(1)->pProprietesCaracteres, nullptr);
-    EXPECT_EQ(sSurbrillances(pVerset(1)), "");
+    historique.pPrecedent(positions);
+    EXPECT_EQ(sSurbrillances(pVerset(0)), "43:5:16 ");
 }
 
 TEST_F(Navigation, UneEntreeQuiNePeutEtreAjouteeLaisseLaCouranteIntacte) {
@@ -190,7 +171,7 @@ TEST_F(Navigation, UneEntreeQuiNePeutEtreAjouteeLaisseLaCouranteIntacte) {
     ASSERT_NE(pCieux, nullptr);
     EXPECT_EQ(historiqueCourt.pAjouteEnGardantPosition(pCherche("terre"), 0, 0, positions), nullptr);
     EXPECT_EQ(historiqueCourt.pCourante(), pCieux);
-    EXPECT_EQ(sSurbrillances(pVerset(0)), "31:5:16 ") << "Genèse 1:1 montre encore le résultat courant";
+    EXPECT_EQ(sSurbrillances(pVerset(0), &historiqueCourt), "31:5:16 ") << "Genèse 1:1 montre encore le résultat courant";
 }
 
 TEST_F(Navigation, LaCommandeVaAuResultat) {
@@ -251,7 +232,7 @@ TEST_F(Navigation, CommandesDUnResultat) {
         }
         EXPECT_EQ(pResultats->pDernierClique, nullptr) << "le verset courant est oublié après chaque commande";
     }
-    Supprime(pResultats);
+    delete pResultats;
 }
 
 TEST_F(Navigation, MiseEnPageDUnResultat) {
@@ -273,7 +254,7 @@ TEST_F(Navigation, MiseEnPageDUnResultat) {
 
     MiseEnPage(pResultats, &contexte, 0, 2);
     EXPECT_STREQ(pResultats->pStats->szTexte, "3 versets trouvés");
-    Supprime(pResultats);
+    delete pResultats;
 
     // Nothing found: the label alone, and a header as wide as it.
     cResultats *pVide = pCherche("zzz");
@@ -281,5 +262,5 @@ TEST_F(Navigation, MiseEnPageDUnResultat) {
     MiseEnPage(pVide, &large, 1, 1);
     EXPECT_STREQ(pVide->pStats->szTexte, "Aucun verset trouvé.");
     EXPECT_EQ(pVide->iLargeurContenu, 20 * 100 + 1);
-    Supprime(pVide);
+    delete pVide;
 }

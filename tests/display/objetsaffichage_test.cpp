@@ -59,11 +59,10 @@ public:
     uint32_t uCommande;
 };
 
-std::string sRuns(cTexteEnrichi &texte) {
+std::string sRuns(cListeObjets &runs) {
     std::string s;
-    if (!texte.pProprietes) return "null";
-    for (int32_t i = 0; i < texte.pProprietes->iNombre(); i++) {
-        auto *p = static_cast<cProprieteTexte *>(texte.pProprietes->pObjet(i));
+    for (int32_t i = 0; i < runs.iNombre(); i++) {
+        auto *p = static_cast<cProprieteTexte *>(runs.pObjet(i));
         s += "(" + std::to_string(p->iDebut) + "," + std::to_string(p->iLongueur) + "," + std::to_string(p->iValeur) + ")";
     }
     return s;
@@ -175,12 +174,10 @@ TEST(Reference, LeSecondTexteEstSansPonctuation) {
     EXPECT_STREQ(verset.pTexte()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
     EXPECT_EQ(sSansPonctuation, "Dieu dit: Que la lumière soit! Et la lumière fut");
     EXPECT_EQ(verset.pTexteSansPonctuation(), verset.pTexteSansPonctuation());
-    EXPECT_EQ(verset.pProprietesCaracteres, nullptr);
-    EXPECT_EQ(verset.pTexte()->pProprietes, nullptr);
     EXPECT_EQ(verset.pLignes, nullptr);
 }
 
-TEST(TexteEnrichi, RunsConstruitsDesValeursParCaractere) {
+TEST(ProprieteTexte, RunsConstruitsDesValeursParCaractere) {
     struct {
         std::vector<uint32_t> auValeurs;
         const char *pszAttendu;
@@ -190,51 +187,21 @@ TEST(TexteEnrichi, RunsConstruitsDesValeursParCaractere) {
         {{0}, "(0,1,0)"},
         {{8, 16, 8, 24}, "(0,1,8)(1,1,16)(2,1,8)(3,1,24)"},
         {{}, ""},
+        // Longer than the eight cells compared at a time, ending inside a group.
+        {{8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 0, 0}, "(0,11,8)(11,2,0)"},
     };
     for (auto &c : cas) {
-        cTexteEnrichi texte("abcdef");
+        cListeObjets runs(0, 1);
         cProprietesChaine cellules(static_cast<int32_t>(c.auValeurs.size()), 0);
         for (size_t i = 0; i < c.auValeurs.size(); i++) cellules.auCellules[i] = c.auValeurs[i];
-        EXPECT_EQ(texte.iConstruitProprietes(&cellules), 0);
-        EXPECT_EQ(sRuns(texte), c.pszAttendu);
-        delete texte.pProprietes;
+        EXPECT_EQ(iConstruitRuns(&cellules, &runs), 0);
+        EXPECT_EQ(sRuns(runs), c.pszAttendu);
     }
-
-    cTexteEnrichi texte("abc");
-    EXPECT_EQ(texte.iConstruitProprietes(nullptr), 1);
-    EXPECT_EQ(texte.pProprietes, nullptr);
-
-    // Building again gives a fresh list and leaves the previous one to its owner.
+    cListeObjets runs(0, 1);
+    EXPECT_EQ(iConstruitRuns(nullptr, &runs), 1);
+    EXPECT_EQ(runs.iNombre(), 0);
     cProprietesChaine cellules(3, 8);
-    texte.iConstruitProprietes(&cellules);
-    cListeObjets *pAncienne = texte.pProprietes;
-    texte.iConstruitProprietes(&cellules);
-    EXPECT_NE(texte.pProprietes, pAncienne);
-    EXPECT_EQ(sRuns(texte), "(0,3,8)");
-    EXPECT_EQ(pAncienne->iNombre(), 1);
-    delete pAncienne;
-    delete texte.pProprietes;
-}
-
-TEST(TexteEnrichi, AjouteProprieteRefuseLeDesordre) {
-    cTexteEnrichi texte("abcdefghij");
-    cIntervalle intrus(0, 1);
-    EXPECT_EQ(texte.iAjoutePropriete(nullptr), 1);
-    EXPECT_EQ(texte.iAjoutePropriete(&intrus), 1);
-    EXPECT_EQ(texte.pProprietes, nullptr);
-
-    auto *pPremier = new cProprieteTexte(2, 3, 8);
-    ASSERT_EQ(texte.iAjoutePropriete(pPremier), 0);
-    cProprieteTexte chevauche(4, 2, 16), avant(1, 1, 16), memeDebut(2, 0, 16);
-    EXPECT_NE(texte.iAjoutePropriete(&chevauche), 0);
-    EXPECT_NE(texte.iAjoutePropriete(&avant), 0);
-    EXPECT_NE(texte.iAjoutePropriete(&memeDebut), 0);
-    ASSERT_EQ(texte.iAjoutePropriete(new cProprieteTexte(5, 0, 16)), 0) << "contigu au précédent";
-    cProprieteTexte apresVide(5, 1, 16);
-    EXPECT_NE(texte.iAjoutePropriete(&apresVide), 0) << "doit commencer après le début du dernier";
-    ASSERT_EQ(texte.iAjoutePropriete(new cProprieteTexte(7, 3, 32)), 0);
-    EXPECT_EQ(sRuns(texte), "(2,3,8)(5,0,16)(7,3,32)");
-    delete texte.pProprietes;
+    EXPECT_EQ(iConstruitRuns(&cellules, nullptr), 1);
 }
 
 TEST(ClientFenetre, EmpileSesObjetsEtLesRecalcule) {

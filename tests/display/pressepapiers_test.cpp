@@ -150,14 +150,17 @@ TEST(TextePressePapiers, FinsDeLigneCRLF) {
 
 TEST(TextePressePapiers, AjoutApresUnDocumentOuSansDocument) {
     // After one verse copied: the added verse follows a paragraph break, inside the document.
-    std::string sRtf = sPrend(pszRtfAjoute((sEntete + "un}").c_str(), "\r\ndeux"));
+    std::string sRtf = sPrend(pszRtfAjoute((sEntete + "un}").c_str(), "un", "\r\ndeux"));
     EXPECT_EQ(sRtf, sEntete + "un{\r\\par}deux}");
     EXPECT_TRUE(bAccoladesEquilibrees(sRtf));
     // A document that another program ended with a line end.
-    EXPECT_EQ(sPrend(pszRtfAjoute((sEntete + "un}\r\n").c_str(), "\r\ndeux")), sEntete + "un{\r\\par}deux}");
-    // Nothing on the clipboard, or no document: a fresh one.
-    EXPECT_EQ(sPrend(pszRtfAjoute(nullptr, "\r\ndeux")), sEntete + "{\r\\par}deux}");
-    EXPECT_EQ(sPrend(pszRtfAjoute("pas de document", "\r\ndeux")), sEntete + "{\r\\par}deux}");
+    EXPECT_EQ(sPrend(pszRtfAjoute((sEntete + "un}\r\n").c_str(), "un", "\r\ndeux")), sEntete + "un{\r\\par}deux}");
+    // Nothing on the clipboard, or no document: a fresh one, which carries
+    // the plain text another program left, escaped.
+    EXPECT_EQ(sPrend(pszRtfAjoute(nullptr, nullptr, "\r\ndeux")), sEntete + "{\r\\par}deux}");
+    EXPECT_EQ(sPrend(pszRtfAjoute("pas de document", nullptr, "\r\ndeux")), sEntete + "{\r\\par}deux}");
+    EXPECT_EQ(sPrend(pszRtfAjoute(nullptr, "a{b}\\c\r\nd", "\r\ndeux")),
+              sEntete + "{a\\{b\\}\\\\c\r\\par}{d\r\\par}deux}");
     EXPECT_EQ(sPrend(pszTexteAjoute("un", "\r\ndeux")), "un\r\ndeux");
     EXPECT_EQ(sPrend(pszTexteAjoute(nullptr, "\r\ndeux")), "\r\ndeux");
 }
@@ -181,9 +184,16 @@ TEST(CopieVersets, CopierPuisAjouterUnVerset) {
     EXPECT_EQ(pressePapiers.sRtf, sEntete + "Au commencement (Genèse 1:1){\r\\par}La terre (Genèse 1:2)}");
     EXPECT_EQ(enregistreur.iBips, 2) << "chaque copie réussie sonne";
 
+    EXPECT_TRUE(enregistreur.aMessages.empty());
     pressePapiers.iResultat = PRESSE_PAPIERS_NON_OUVERT;
+    pressePapiers.uErreurEchec = 5;
     EXPECT_EQ(iCopieVerset(&v1), PRESSE_PAPIERS_NON_OUVERT);
     EXPECT_EQ(enregistreur.iBips, 2) << "un échec ne sonne pas";
+    // ... but says so, with the system's reason.
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Presse-papiers");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte,
+              "Le texte copié n'a pas pu être placé dans le presse-papiers.\n\nErreur systeme 5");
 }
 
 TEST(CopieVersets, AjoutDansUnPressePapiersVide) {

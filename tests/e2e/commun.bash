@@ -56,12 +56,13 @@ exige_bible_francaise() {
 }
 
 # The four Bibles of the program (French, KJV, WEB, Reina-Valera), built once
-# per build tree; prints their folder.
+# per build tree, and again when the Bible compiler changed; prints their folder.
 bibles_construites() {
     local cache=$racine/build/bibles-e2e
     (
         flock 8
-        if [[ ! -f $cache/.fait ]]; then
+        if [[ ! -f $cache/.fait || -n $(find "$racine/bible" "$racine/tools/kvx" "$racine/scripts/bibles" \
+            -newer "$cache/.fait" -print -quit) ]]; then
             rm -rf "$cache"
             "$racine/scripts/bibles" "$cache" >"$travail/bibles.log" 2>&1 || exit 1
             touch "$cache/.fait"
@@ -96,6 +97,9 @@ installateur_construit() {
     compgen -G "$sortie/*-installation.exe" | head -n 1
 }
 
+# A Unix path as Wine names it (drive Z:).
+chemin_wine() { printf 'Z:%s' "${1//\//\\}"; }
+
 # The program's working folder `dossier`, with the real Bibles and an INI file
 # (so no first-run dialog) holding the lines given in UTF-8; by default, no
 # search dialog at start.
@@ -128,13 +132,15 @@ repond() {
 
 # Starts the program in folder $1 (its working directory), or the Windows
 # command given after it, and sets DISPLAY to the private virtual display it
-# runs on.
+# runs on. A command in the array `lanceur` runs the whole session (setpriv,
+# for instance).
+lanceur=()
 lance() {
     local dossier=$1
     shift
     (($#)) || set -- "$programme"
     rm -f "$travail/ecran"
-    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "$racine/scripts/wine-run" "$@") \
+    (cd "$dossier" && env -u DISPLAY KVX_FICHIER_ECRAN="$travail/ecran" "${lanceur[@]}" "$racine/scripts/wine-run" "$@") \
         >"$travail/sortie" 2>&1 &
     pid=$!
     # wine-run may first wait for another run to finish with the Wine prefix.

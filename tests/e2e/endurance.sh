@@ -22,8 +22,10 @@ echec_endurance() {
     echec "$* (graine $graine, action $actions : $derniere ; rejouer avec KVX_MONKEY_GRAINE=$graine)"
 }
 
+# Saves go to the program's folder, never to the user's Documents.
 prepare_dossier "Action Démarrage=0" "Position fenêtre principale X=0" "Position fenêtre principale Y=0" \
-    "Position fenêtre principale L=900" "Position fenêtre principale H=600"
+    "Position fenêtre principale L=900" "Position fenêtre principale H=600" \
+    "Enregistrement - Dossier=$(chemin_wine "$travail/programme")"
 
 lance "$dossier"
 attends_fenetre_principale

@@ -2,9 +2,10 @@
 # Printing a search result on a real printer: the program searches « Dieu
 # amour » in the French Bible and prints it, through the print dialog, to the
 # PDF queue of a private CUPS spooler (scripts/imprimante-pdf). The PDF must
-# have the expected number of pages, start with the keywords, show every
-# reference of the result once and in order, and keep every line within the
-# page.
+# have the expected number of pages, each under a running head (the keywords
+# and the Bible) and over « page N / M », the first with the keywords' line;
+# show every reference of the result once and in order; and keep every word
+# at least 15 mm from the sheet's edges (the queue prints up to them).
 # Usage: impression.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
@@ -29,20 +30,28 @@ verifie_pdf() {
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
     hauteur=$(pdfinfo "$pdf" | awk '/^Page size:/ {print $5}')
 
-    # Lines per page: the page height in screen units of 1/96 inch (Wine's screen
-    # resolution), over 16 units per line.
+    # Lines of verses per page: the page height less 15 mm at the top and the
+    # bottom, in screen units of 1/96 inch (Wine's screen resolution), over 16
+    # units per line, whole lines only; less the head, the foot and the empty
+    # line beside each.
     local parpage
-    parpage=$(awk -v h="$hauteur" 'BEGIN {printf "%d", h * 96 / 72 / 16 + 0.5}')
-    # Printed lines of each page (pdftotext ends each page with a form feed).
-    local -a lignes
+    parpage=$(awk -v h="$hauteur" 'BEGIN {printf "%d", int((h * 96 / 72 - 2 * 15 / 25.4 * 96) / 16) - 4}')
+    # Printed lines of each page (pdftotext ends each page with a form feed),
+    # and each page's first and last ones.
+    local -a lignes tetes pieds
     mapfile -t lignes < <(awk 'BEGIN {RS = "\f"} NR > 0 {n = 0; m = split($0, l, "\n"); for (i = 1; i <= m; i++) if (l[i] ~ /[^ ]/) n++; print n}' "$texte")
-    # The first page starts with the keywords, then keeps 3 lines for its header.
+    mapfile -t tetes < <(awk 'BEGIN {RS = "\f"} /[^ \n]/ {m = split($0, l, "\n"); for (i = 1; i <= m; i++) if (l[i] ~ /[^ ]/) {print l[i]; break}}' "$texte")
+    mapfile -t pieds < <(awk 'BEGIN {RS = "\f"} /[^ \n]/ {m = split($0, l, "\n"); for (i = m; i >= 1; i--) if (l[i] ~ /[^ ]/) {gsub(/^ +| +$/, "", l[i]); print l[i]; break}}' "$texte")
+    # The first page keeps 3 lines for the keywords' header, under the head.
     local premiere
-    premiere=$(grep -m 1 '[^ ]' "$texte")
-    [[ $premiere == "Dieu amour" ]] || { echo "première ligne « $premiere », attendu « Dieu amour »"; return 1; }
+    premiere=$(grep -m 1 -v -E '^ *$|^Dieu amour —' "$texte")
+    [[ $premiere == "Dieu amour" ]] || { echo "première ligne sous la tête « $premiere », attendu « Dieu amour »"; return 1; }
     local total=3 p
     for ((p = 0; p < pages; p++)); do
-        local n=${lignes[p]:-0}
+        [[ ${tetes[p]:-} == "Dieu amour — Français (Segond 1910)" ]] ||
+            { echo "page $((p + 1)) : tête « ${tetes[p]:-} »"; return 1; }
+        [[ ${pieds[p]:-} == "page $((p + 1)) / $pages" ]] || { echo "page $((p + 1)) : pied « ${pieds[p]:-} »"; return 1; }
+        local n=$((${lignes[p]:-0} - 2))
         ((p == 0)) && n=$((n - 1))  # the keywords' line is part of the header
         total=$((total + n))
         if ((p < pages - 1)); then
@@ -73,13 +82,18 @@ verifie_pdf() {
     done
     local imprimees
     imprimees=$(grep -c -E '^[^ ]' "$texte")
-    ((imprimees == ${#references[@]} + 1)) || { echo "$imprimees lignes commencent à gauche, attendu ${#references[@]} références et les mots clés"; return 1; }
+    ((imprimees == ${#references[@]} + 1 + pages)) || { echo "$imprimees lignes commencent à gauche, attendu ${#references[@]} références, les mots clés et $pages têtes"; return 1; }
 
-    # No word beyond the right edge of the page.
+    # Every word at least 15 mm (42.5 points) from each edge of the sheet.
     local largeur depasse
     largeur=$(pdfinfo "$pdf" | awk '/^Page size:/ {print $3}')
-    depasse=$(pdftotext -bbox "$pdf" - | awk -v l="$largeur" -F'"' '/<word / {for (i = 1; i < NF; i++) if ($i ~ /xMax=$/ && $(i + 1) > l + 0.5) {print; break}}' | head -n 3)
-    [[ -z $depasse ]] || { echo "texte coupé au bord droit de la page : $depasse"; return 1; }
+    depasse=$(pdftotext -bbox "$pdf" - | awk -v l="$largeur" -v h="$hauteur" -F'"' '/<word / {
+            for (i = 1; i < NF; i++) {
+                if ($i ~ /xMin=$/) x0 = $(i + 1); if ($i ~ /yMin=$/) y0 = $(i + 1)
+                if ($i ~ /xMax=$/) x1 = $(i + 1); if ($i ~ /yMax=$/) y1 = $(i + 1)
+            }
+            if (x0 < 42 || y0 < 42 || x1 > l - 42 || y1 > h - 42) print}' | head -n 3)
+    [[ -z $depasse ]] || { echo "texte à moins de 15 mm du bord de la feuille : $depasse"; return 1; }
     echo "PDF de $pages pages, $total lignes ($parpage par page), ${#references[@]} références dans l'ordre"
 }
 

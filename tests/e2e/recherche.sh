@@ -11,9 +11,10 @@ programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 
-# Preferences in an INI file of the folder: no first-run dialog, and no
-# search dialog opened at start, so that F3 opens it.
-prepare_dossier
+# Preferences in an INI file of the folder: no first-run dialog, no search
+# dialog opened at start, so that F3 opens it, and the folder saved to last
+# time is the program's.
+prepare_dossier "Action Démarrage=0" "Enregistrement - Dossier=$(chemin_wine "$travail/programme")"
 
 # What the command-line concordance saves for the same search.
 natif=$racine/build/native

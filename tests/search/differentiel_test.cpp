@@ -405,24 +405,16 @@ std::unique_ptr<cMotifRecherche> NouveauMotif(const sOptionsRef &o) {
     return std::make_unique<cMotifRechercheOUNonordonne>();
 }
 
-std::vector<sRun> RunsDe(cReference *pVerset) {
+// The runs with which the result shows the verse, made when asked for.
+std::vector<sRun> RunsDe(cResultats *pResultats, cReference *pVerset) {
     std::vector<sRun> a;
-    cListeObjets *pListe = pVerset->pTexte()->pProprietes;
-    for (int32_t i = 0; pListe && i < pListe->iNombre(); i++) {
-        cProprieteTexte *p = static_cast<cProprieteTexte *>(pListe->pObjet(i));
+    cListeObjets runs(0, 1);
+    EXPECT_EQ(pResultats->iRunsVerset(pVerset, &runs), 0);
+    for (int32_t i = 0; i < runs.iNombre(); i++) {
+        cProprieteTexte *p = static_cast<cProprieteTexte *>(runs.pObjet(i));
         a.push_back({p->iDebut, p->iLongueur, p->iValeur});
     }
     return a;
-}
-
-// Frees the run lists that a run gave to its verses (the navigation history
-// would own them in the program).
-void LibereRuns(cResultats *pResultats) {
-    for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-        cReference *pVerset = pResultats->pVerset(i);
-        delete pVerset->pTexte()->pProprietes;
-        pVerset->pTexte()->pProprietes = nullptr;
-    }
 }
 
 class Differentiel : public testing::Test {
@@ -452,12 +444,11 @@ protected:
         EXPECT_EQ(aiObtenus, attendu.aiVersets) << sCas;
         if (aiObtenus == attendu.aiVersets) {
             for (size_t i = 0; i < aiObtenus.size(); i++) {
-                EXPECT_EQ(RunsDe(pResultats->pVerset(static_cast<int32_t>(i))), attendu.aRuns[i])
+                EXPECT_EQ(RunsDe(pResultats, pResultats->pVerset(static_cast<int32_t>(i))), attendu.aRuns[i])
                     << sCas << " verset " << aTextes[aiObtenus[i]];
             }
         }
         EXPECT_EQ(pResultats->pStats->iNombreOccurrences, attendu.iTotal) << sCas;
-        LibereRuns(pResultats);
         return 1;
     }
 
@@ -537,16 +528,12 @@ TEST_F(Differentiel, MoteurContreReference) {
             for (size_t v = 0; v < n; v++) abAvant.push_back(pVerset(v)->bCoche);
             std::unique_ptr<cResultats> pSimple(moteur.pCherche(pListe, Copie().release(), bDecocher));
             iCas += Compare(pSimple.get(), PlainRef(aPortee), sCas + (bGrande ? " grande" : " petite")) * n;
-            for (size_t v = 0; v < n; v++) {
-                EXPECT_EQ(pVerset(v)->bCoche, bDecocher ? 0 : abAvant[v]);
-                EXPECT_EQ(pVerset(v)->pProprietesCaracteres, nullptr);
-            }
+            for (size_t v = 0; v < n; v++) EXPECT_EQ(pVerset(v)->bCoche, bDecocher ? 0 : abAvant[v]);
             int32_t iLargeur = g.iEntre(1, 6);
             std::unique_ptr<cResultats> pPlage(moteur.pChercheSurPlage(pListe, Copie().release(), 0, iLargeur));
             iCas += Compare(pPlage.get(), PlageRef(aPortee, motifRef.aMots.size(), static_cast<size_t>(iLargeur)),
                             sCas + " plage " + std::to_string(iLargeur) + (bGrande ? " grande" : " petite")) *
                     n;
-            for (size_t v = 0; v < n; v++) EXPECT_EQ(pVerset(v)->pProprietesCaracteres, nullptr);
         }
     }
     EXPECT_GE(iCas, 100000u);

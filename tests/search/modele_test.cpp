@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "settings/listeparametres.h"
 #include "settings/optionsmodele.h"
 #include "support/enregistreur.h"
+#include "support/runsverset.h"
 
 namespace {
 
@@ -227,11 +229,6 @@ TEST_F(Modele, UnResultatQueLHistoriqueNePeutGarderNEstPasUnSucces) {
     // A history that cannot take any entry, as when memory runs out.
     struct cHistoriquePlein : cListeActions {
         cAction *pAjoute(cResultats *pResultats, int32_t, int, int32_t, int32_t) override {
-            // The fresh run lists of the verses go with the result.
-            for (int32_t i = 0; i < pResultats->iNombre(); i++) {
-                delete pResultats->pVerset(i)->pTexte()->pProprietes;
-                pResultats->pVerset(i)->pTexte()->pProprietes = nullptr;
-            }
             delete pResultats;
             return nullptr;
         }
@@ -258,9 +255,8 @@ TEST_F(Modele, VersetsCochesEtDecochage) {
     cResultats *pCoches = modele.pActionCourante->pResultats;
     ASSERT_EQ(pCoches->iNombre(), 2);
     EXPECT_STREQ(pCoches->pStats->szTexte, "2 versets trouvés") << "sans nombre d'occurrences";
-    cListeObjets *pRuns = pCoches->pVerset(0)->pTexte()->pProprietes;
-    ASSERT_NE(pRuns, nullptr);
-    EXPECT_EQ(pRuns->iNombre(), 1) << "sans surbrillance";
+    const std::string sLongueur = std::to_string(std::strlen(pCoches->pVerset(0)->pTexte()->pszTexte()));
+    EXPECT_EQ(sRunsVerset(*pCoches, pCoches->pVerset(0)), "(0," + sLongueur + ",0)") << "sans surbrillance";
 
     sRectangle rect = {0, 0, 500, 500};
     EXPECT_TRUE(modele.bTraiteCommande(1603, 0, 0, &rect));
@@ -294,10 +290,14 @@ TEST_F(Modele, PassageAfficheCommeNouveauResultat) {
     EXPECT_EQ(modele.pVersets->pVerset(9)->bCoche, 1) << "hors du passage";
     EXPECT_STREQ(pPassage->pStats->szTexte, "3 versets trouvés");
 
-    // A stored chapter past the end of the book: an empty passage, not the next book.
+    // A stored chapter past the end of the book: not the next book, and no
+    // empty result shown as if it were the passage.
     modele.iChapitre = 3;
-    ASSERT_NE(modele.pAffichePassage(), nullptr);
-    EXPECT_EQ(modele.pActionCourante->pResultats->iNombre(), 0);
+    int iRaison = -1;
+    EXPECT_EQ(modele.pAffichePassage(&iRaison), nullptr);
+    EXPECT_EQ(iRaison, PASSAGE_ABSENT);
+    EXPECT_EQ(modele.pNavigation->iNombre(), 2);
+    EXPECT_EQ(modele.pActionCourante, pAction);
 }
 
 TEST_F(Modele, RafraichissementApresUnChangementDOptions) {

@@ -23,32 +23,12 @@
 #include "settings/magasinmemoire.h"
 #include "support/enregistreur.h"
 #include "support/ecrit.h"
+#include "support/runsverset.h"
 
 namespace {
-// Runs of a verse text as "start,length,value" items.
-std::string sRuns(cReference *pVerset) {
-    std::string s;
-    cListeObjets *pListe = pVerset->pTexte()->pProprietes;
-    for (int32_t i = 0; pListe && i < pListe->iNombre(); i++) {
-        cProprieteTexte *p = static_cast<cProprieteTexte *>(pListe->pObjet(i));
-        s += "(" + std::to_string(p->iDebut) + "," + std::to_string(p->iLongueur) + "," + std::to_string(p->iValeur) + ")";
-    }
-    return s;
-}
-
 class Recherche : public testing::Test {
 protected:
     static void SetUpTestSuite() { ConstruitTablesCaracteres(); }
-    void TearDown() override { LibereRuns(); }
-    // The run lists that searches gave to the verses (the navigation history
-    // owns them in the program).
-    void LibereRuns() {
-        for (int32_t i = 0; i < versets.iNombre(); i++) {
-            cReference *p = static_cast<cReference *>(versets.pObjet(i));
-            delete p->pTexte()->pProprietes;
-            p->pTexte()->pProprietes = nullptr;
-        }
-    }
 
     void Versets(std::initializer_list<const char *> aszTextes) {
         for (const char *psz : aszTextes)
@@ -77,16 +57,12 @@ protected:
 
 TEST_F(Recherche, SimpleGardeLesVersetsEtLeursSurbrillances) {
     Versets({"Dieu est amour.", "rien", "Dieu, Dieu"});
-    pVerset(1)->pTexte()->pProprietes = new cListeObjets(0, 1);  // runs of an earlier result
-    cListeObjets *pAnciens = pVerset(1)->pTexte()->pProprietes;
     std::unique_ptr<cResultats> pResultats(moteur.pCherche(&versets, pMotif("dieu"), 0));
     ASSERT_NE(pResultats, nullptr);
     EXPECT_EQ(sVersets(pResultats.get()), "1 3");
     EXPECT_EQ(pResultats->pStats->iNombreOccurrences, 3);
-    EXPECT_EQ(sRuns(pVerset(0)), "(0,4,16)(4,11,0)");
-    EXPECT_EQ(sRuns(pVerset(2)), "(0,4,16)(4,2,0)(6,4,16)");
-    EXPECT_EQ(pVerset(1)->pTexte()->pProprietes, pAnciens) << "a verse that fails keeps its runs";
-    for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->pProprietesCaracteres, nullptr);
+    EXPECT_EQ(sRunsVerset(*pResultats, pVerset(0)), "(0,4,16)(4,11,0)");
+    EXPECT_EQ(sRunsVerset(*pResultats, pVerset(2)), "(0,4,16)(4,2,0)(6,4,16)");
     EXPECT_EQ(pResultats->pMotif->iType(), TYPE_MOTIF_RECHERCHE_ET_NONORDONNE);
 }
 
@@ -95,8 +71,7 @@ TEST_F(Recherche, SimpleSeulementSaufEtRienTrouve) {
     std::unique_ptr<cResultats> pSauf(moteur.pCherche(&versets, pMotif("-amour"), 0));
     EXPECT_EQ(sVersets(pSauf.get()), "2 3");
     EXPECT_EQ(pSauf->pStats->iNombreOccurrences, 0);
-    EXPECT_EQ(sRuns(pVerset(1)), "(0,4,0)");
-    LibereRuns();
+    EXPECT_EQ(sRunsVerset(*pSauf, pVerset(1)), "(0,4,0)");
     std::unique_ptr<cResultats> pRien(moteur.pCherche(&versets, pMotif("colère"), 0));
     EXPECT_EQ(pRien->iNombre(), 0);
     EXPECT_EQ(pRien->pStats->iNombreOccurrences, 0);
@@ -107,11 +82,9 @@ TEST_F(Recherche, DecocherAvantLaRecherche) {
     for (int32_t i = 0; i < 3; i++) pVerset(i)->bCoche = 1;
     std::unique_ptr<cResultats> pSans(moteur.pCherche(&versets, pMotif("Dieu"), 0));
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->bCoche, 1);
-    LibereRuns();
     std::unique_ptr<cResultats> pAvec(moteur.pCherche(&versets, pMotif("Dieu"), 1));
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(pVerset(i)->bCoche, 0) << "retained or not";
     pVerset(1)->bCoche = 1;
-    LibereRuns();
     std::unique_ptr<cResultats> pPlage(moteur.pChercheSurPlage(&versets, pMotif("Dieu"), 1, 2));
     EXPECT_EQ(pVerset(1)->bCoche, 0);
 }
@@ -141,9 +114,8 @@ TEST_F(Recherche, PlageDeuxVersetsConsecutifs) {
     std::unique_ptr<cResultats> pResultats(moteur.pChercheSurPlage(&versets, pMotif("Dieu amour"), 0, 2));
     EXPECT_EQ(sVersets(pResultats.get()), "1 2") << "A B kept; C D then D E fail";
     EXPECT_EQ(pResultats->pStats->iNombreOccurrences, 2);
-    EXPECT_EQ(sRuns(pVerset(0)), "(0,4,16)");
-    EXPECT_EQ(sRuns(pVerset(1)), "(0,5,8)");
-    for (int32_t i = 0; i < 5; i++) EXPECT_EQ(pVerset(i)->pProprietesCaracteres, nullptr);
+    EXPECT_EQ(sRunsVerset(*pResultats, pVerset(0)), "(0,4,16)");
+    EXPECT_EQ(sRunsVerset(*pResultats, pVerset(1)), "(0,5,8)");
 }
 
 TEST_F(Recherche, PlageUnVersetSansRienNestPasGarde) {
@@ -157,7 +129,6 @@ TEST_F(Recherche, PlagePlusLargeQueLaListe) {
     Versets({"Dieu", "rien", "amour"});
     std::unique_ptr<cResultats> pLarge(moteur.pChercheSurPlage(&versets, pMotif("Dieu amour"), 0, 50));
     EXPECT_EQ(sVersets(pLarge.get()), "1 3");
-    LibereRuns();
     std::unique_ptr<cResultats> pEtroite(moteur.pChercheSurPlage(&versets, pMotif("Dieu amour"), 0, 2));
     EXPECT_EQ(sVersets(pEtroite.get()), "");
     EXPECT_EQ(pEtroite->pStats->iNombreOccurrences, 0);
@@ -171,7 +142,6 @@ TEST_F(Recherche, PlageAvecSauf) {
     std::unique_ptr<cResultats> pSeul(moteur.pChercheSurPlage(&versets, pMotif("Dieu -mal"), 0, 1));
     EXPECT_EQ(sVersets(pSeul.get()), "") << "1: 1 - 1 = 0, not kept; 2: mal there; 3: no Dieu";
     EXPECT_EQ(pSeul->pStats->iNombreOccurrences, 0);
-    LibereRuns();
     std::unique_ptr<cResultats> pDeux(moteur.pChercheSurPlage(&versets, pMotif("Dieu -mal"), 0, 2));
     EXPECT_EQ(sVersets(pDeux.get()), "2 3") << "the window 2 3: rows (1, 0) and (0, -1)";
     EXPECT_EQ(pDeux->pStats->iNombreOccurrences, 0);
@@ -190,7 +160,6 @@ TEST_F(Recherche, TextesGardesSuiventLaListe) {
 
     // A verse added to the list is searched too: the kept texts are made again.
     versets.iAjoute(new cReference(0, 1, 1501, "ÉLU"));
-    LibereRuns();
     p = new cMotifRechercheETNonordonne();
     p->iInitialise("élu", 3, 1, 1, 1, 1, MOTIF_MOTS_CLES, 1, 0, 0);
     std::unique_ptr<cResultats> pSecond(moteur.pCherche(&versets, p, 0));

@@ -56,12 +56,14 @@ TEST(EcritureSure, RemplaceLeFichierEtNeLaisseRienAcote) {
 TEST(EcritureSure, UnEchecGardeLAncienFichierEtDitPourquoi) {
     cDossierTemporaire dossier;
     std::filesystem::create_directory(dossier.chemin / "dossier.txt");
+    std::filesystem::create_directory(dossier.chemin / "bloque.txt.tmp");
     struct sCas {
         const char *pszNom;
         std::string sChemin;
     } const aCas[] = {
         {"dossier absent", dossier.Chemin("absent/f.txt")},
         {"un dossier à la place du fichier", dossier.Chemin("dossier.txt")},
+        {"un dossier à la place du fichier temporaire", dossier.Chemin("bloque.txt")},
     };
     for (const sCas &cas : aCas) {
         std::string sRaison;
@@ -69,7 +71,8 @@ TEST(EcritureSure, UnEchecGardeLAncienFichierEtDitPourquoi) {
         EXPECT_NE(sRaison, "") << cas.pszNom;
         EXPECT_FALSE(dossier.bExiste("absent")) << cas.pszNom;
         EXPECT_TRUE(std::filesystem::is_directory(dossier.chemin / "dossier.txt")) << cas.pszNom;
-        EXPECT_EQ(uFichiersDans(dossier.chemin), 1u) << cas.pszNom << " : le fichier temporaire est resté";
+        EXPECT_TRUE(std::filesystem::is_directory(dossier.chemin / "bloque.txt.tmp")) << cas.pszNom;
+        EXPECT_EQ(uFichiersDans(dossier.chemin), 2u) << cas.pszNom << " : le fichier temporaire est resté";
     }
 }
 

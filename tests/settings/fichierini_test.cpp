@@ -363,3 +363,55 @@ TEST_F(FichierINI, GrandFichier) {
 }
 
 }  // namespace
+
+// A NUL byte loses at most the rest of its own line: every other line is read
+// and written back.
+TEST_F(FichierINI, OctetNulNeCoupeQueSaLigne) {
+    static const char szOctets[] = "[Dididororuv Tessaradon]\r\nSource=1\0perdu\r\nLangue - Courante=English.kvx.lng\r\n"
+                                   "Historique - Mot Clé 000=Dieu\r\n";
+    dossier.Ecrit("essai.ini", std::string(szOctets, sizeof szOctets - 1));
+    cFichierINI fichier(sFichier.c_str());
+    char szValeur[32] = "";
+    EXPECT_EQ(0, fichier.LitCle(SECTION, "Source", szValeur, sizeof szValeur));
+    EXPECT_STREQ("1", szValeur);
+    EXPECT_EQ(0, fichier.LitCle(SECTION, "Langue - Courante", szValeur, sizeof szValeur));
+    EXPECT_STREQ("English.kvx.lng", szValeur);
+    EXPECT_EQ(0, fichier.EcritCle(SECTION, "Livre", "3"));
+    EXPECT_EQ(0, fichier.SauveSiCharge());
+    EXPECT_EQ(dossier.Lit("essai.ini"), "[Dididororuv Tessaradon]\r\nSource=1\r\nLangue - Courante=English.kvx.lng\r\n"
+                                        "Historique - Mot Clé 000=Dieu\r\nLivre=3\r\n");
+}
+
+// A file saved as UTF-8 by an editor, with or without a byte-order mark, is
+// read with its accented keys and written back in Windows-1252; a
+// Windows-1252 file is never taken for UTF-8.
+TEST_F(FichierINI, FichierUTF8LuEtReecritEnWindows1252) {
+    const std::string sUTF8 = "[Dididororuv Tessaradon]\r\nAction D\xC3\xA9marrage=0\r\n"
+                              "Historique - Mot Cl\xC3\xA9 000=\xC3\x89ternel\r\n";
+    const std::string sCP1252 = "[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\nHistorique - Mot Clé 000=Éternel\r\n";
+    const std::string sCP1252Ambigu = "[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\nHistorique - Mot Clé 000=\xC3\xA9\r\n";
+    struct sCas {
+        const char *pszNom;
+        std::string sOctets;
+        std::string sHistorique;
+        std::string sEcrit;
+    } const aCas[] = {
+        {"UTF-8", sUTF8, "Éternel", sCP1252},
+        {"UTF-8 avec marque", "\xEF\xBB\xBF" + sUTF8, "Éternel", sCP1252},
+        {"Windows-1252", sCP1252, "Éternel", sCP1252},
+        {"Windows-1252 qui contient une suite UTF-8", sCP1252Ambigu, "\xC3\xA9", sCP1252Ambigu},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        dossier.Ecrit("essai.ini", cas.sOctets);
+        cFichierINI fichier(sFichier.c_str());
+        char szValeur[32] = "";
+        EXPECT_EQ(0, fichier.LitCle(SECTION, "Action Démarrage", szValeur, sizeof szValeur));
+        EXPECT_STREQ("0", szValeur);
+        EXPECT_EQ(0, fichier.LitCle(SECTION, "Historique - Mot Clé 000", szValeur, sizeof szValeur));
+        EXPECT_EQ(cas.sHistorique, szValeur);
+        EXPECT_EQ(0, fichier.EcritCle(SECTION, "Action Démarrage", "0"));
+        EXPECT_EQ(0, fichier.SauveSiCharge());
+        EXPECT_EQ(cas.sEcrit, dossier.Lit("essai.ini"));
+    }
+}

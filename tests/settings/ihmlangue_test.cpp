@@ -153,6 +153,35 @@ TEST_F(Langue, LangueCouranteParLeMagasin) {
     EXPECT_STREQ("un", langue.Libelle(1));
 }
 
+// A chosen file that can no longer be read (gone, random bytes, no label) is
+// said once, with its full path, and stays the stored choice; an empty choice
+// or the built-in French file say nothing.
+TEST_F(Langue, LangueChoisieIllisibleSignaleeEtGardee) {
+    cMagasinMemoire magasin;
+    std::string sAleatoire;
+    for (int i = 0; i < 2048; i++) sAleatoire += static_cast<char>((i * 7919 + 13) % 251);
+    dossier.Ecrit("aleatoire.lng", sAleatoire);
+    dossier.Ecrit("vide.lng", "[Tessaradon Dididororuv]\r\nNOM=Vide\r\n");
+    cDossierCourant courant(dossier.chemin);
+    struct sCas {
+        const char *pszChoix;
+        size_t uMessages;
+    } const aCas[] = {{"absent.lng", 1}, {"aleatoire.lng", 1}, {"vide.lng", 1}, {"", 0}, {KVX_FICHIER_LANGUE_DEFAUT, 0}};
+    for (const sCas &cas : aCas) {
+        cEnregistreurMessages enregistreur;
+        magasin.aChaines["Langue - Courante"] = cas.pszChoix;
+        langue.ChargeLangueCourante();
+        ASSERT_EQ(enregistreur.aMessages.size(), cas.uMessages) << cas.pszChoix;
+        if (cas.uMessages) {
+            EXPECT_NE(enregistreur.aMessages[0].sTexte.find("« " + dossier.Chemin(cas.pszChoix) + " »"),
+                      std::string::npos)
+                << enregistreur.aMessages[0].sTexte;
+        }
+        EXPECT_EQ(0, langue.SauveLangue());
+        EXPECT_EQ(cas.pszChoix, magasin.aChaines["Langue - Courante"]);
+    }
+}
+
 TEST_F(Langue, GrandFichierDansLeDesordre) {
     std::string sOctets = "[Tessaradon Dididororuv]\r\n";
     for (int32_t i = 99999; sOctets.size() < 10u * 1024 * 1024; i = (i + 99991) % 100000)

@@ -21,19 +21,22 @@ std::string Liste(const std::vector<sLangueDisponible> &langues) {
 }
 
 // The French file first whatever its place in the listing, the others by
-// their declared names, a file without one by its file name; other files,
-// hidden files and folders left out.
+// their declared names; files that are not language files (no declared name,
+// no label, random bytes), other files, hidden files and folders left out.
 TEST(LanguesDisponibles, FrancaisPuisNomsDeclares) {
     cDossierTemporaire dossier;
     dossier.Ecrit("Zulu.lng", Langue("Afrikaans"));
     dossier.Ecrit("English.kvx.lng", Langue("English"));
     dossier.Ecrit("Fran\xE7" "ais.kvx.lng", Langue("Fran\xE7" "ais (Canada)"));
     dossier.Ecrit("Deutsch.kvx.lng", Langue(nullptr));
+    dossier.Ecrit("SansLibelle.lng", "[Tessaradon Dididororuv]\r\nNOM=Vide\r\n");
+    std::string sAleatoire;
+    for (int i = 0; i < 4096; i++) sAleatoire += static_cast<char>((i * 7919 + 13) % 251);
+    dossier.Ecrit("Aleatoire.lng", sAleatoire);
     dossier.Ecrit(".cache.lng", Langue("Cach\xE9"));
     dossier.Ecrit("notes.txt", Langue("Texte"));
     std::filesystem::create_directory(dossier.Chemin("dossier.lng"));
-    EXPECT_EQ("Fran\xE7" "ais.kvx.lng=Fran\xE7" "ais (Canada);Zulu.lng=Afrikaans;Deutsch.kvx.lng=Deutsch;"
-              "English.kvx.lng=English;",
+    EXPECT_EQ("Fran\xE7" "ais.kvx.lng=Fran\xE7" "ais (Canada);Zulu.lng=Afrikaans;English.kvx.lng=English;",
               Liste(ListeLanguesDisponibles(dossier.Chemin("").c_str())));
 }
 

@@ -17,6 +17,13 @@ while read -r nom valeur; do
     valeurs[$nom]=$valeur
 done < <(sed -n -E 's/^#define[[:space:]]+([A-Z_][A-Z0-9_]*)[[:space:]]+([0-9]+)[[:space:]]*$/\1 \2/p' \
     resources/identifiants.h)
+# Named numbers of the code's enumerations (COMMANDE_COPIER_VERSET = 1004,)
+# in the label ranges (a size such as TAILLE_NOM_LIVRE = 36 is no label).
+dans_les_plages() { (($1 == 1 || $1 == 2 || $1 == 9 || $1 == 10 || ($1 >= 300 && $1 < 2000) || ($1 >= 5000 && $1 < 6000))); }
+while read -r nom valeur; do
+    [[ -z ${valeurs[$nom]:-} ]] && dans_les_plages "$valeur" && valeurs[$nom]=$valeur
+done < <(grep -r -h -o -P '^\s*\K[A-Z][A-Z0-9_]*\s*=\s*[0-9]+(?=\s*,)' --include='*.h' \
+    foundation bible search settings display shell | tr -d ' =' | sed -E 's/([A-Z0-9_]*[A-Z_])([0-9]+)$/\1 \2/')
 numero() {
     [[ -n $1 ]] || return 0
     if [[ $1 =~ ^[0-9]+$ ]]; then echo "$1"; else echo "${valeurs[$1]:-}"; fi
@@ -59,16 +66,18 @@ done
 # "%d versets trouvés") or a table entry {5211, "..."} (the default may be a
 # named text, pszVersionIllisible), or a number given to
 # a variable named for a label (iLibelle = 5300), or the label of a context
-# menu item's prefix (AjouteAfficher(menu, 1003, ...)). Literal numbers are taken in
-# the label ranges only (a buffer size is no label).
+# menu item's prefix (AjouteAfficher(menu, 1003, ...)), or a context menu
+# item's command, which names its label after its text
+# (iAjouteItem("Copier le verset...", 0, COMMANDE_COPIER_VERSET)). Literal
+# numbers are taken in the label ranges only (a buffer size is no label). Each
+# file is read whole, so a call may run over several lines.
 while IFS=: read -r fichier jeton; do
     if [[ $jeton =~ ^[0-9]+$ ]]; then
-        ((jeton == 1 || jeton == 2 || jeton == 9 || jeton == 10 || (jeton >= 300 && jeton < 2000) ||
-            (jeton >= 5000 && jeton < 6000))) || continue
+        dans_les_plages "$jeton" || continue
     fi
     utilise "$jeton" "$fichier"
-done < <(grep -r -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b|\bAjouteAfficher\(\s*\w+\s*,\s*\K[0-9]+' \
-    --include='*.cpp' --include='*.h' foundation bible search settings display shell)
+done < <(grep -r -z -o -P '[({,]\s*\K([0-9]+|[A-Z][A-Z0-9_]*)(?=\s*,\s*("|psz[A-Z]))|\b\w*Libelle\w*\s*=\s*\K[0-9]+\b|\bAjouteAfficher\(\s*\w+\s*,\s*\K[0-9]+|\biAjouteItem\(\s*"([^"\\]|\\.)*"\s*,\s*\w+\s*,\s*\K([0-9]+|[A-Z][A-Z0-9_]*)' \
+    --include='*.cpp' --include='*.h' foundation bible search settings display shell | tr '\0' '\n')
 
 if [[ $liste == --liste ]]; then
     for n in "${!origines[@]}"; do echo "$n ${origines[$n]}"; done | sort -n

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "settings/ihmlangue.h"
+#include "support/dossiertemporaire.h"
 #include "support/enregistreur.h"
 
-TEST(ErreurLancement, LegendeAvecLaCibleEtTexteSelonLeCode) {
+// A short caption that is never cut; the reason, then the target whole, so that
+// the user can open a help page by hand.
+TEST(ErreurLancement, LegendeCourteTexteSelonLeCodePuisLaCible) {
     struct {
         long iCode;
         const char *pszTexte;
@@ -14,13 +20,26 @@ TEST(ErreurLancement, LegendeAvecLaCibleEtTexteSelonLeCode) {
                {32, "La librairie dynamique spécifiée n'a pas été trouvée."},
                {4, "4"},
                {33, "33"}};
+    const char *pszPage = "C:\\Program Files\\Tessaradon\\Tessaradon-Dididororuv-Aide.htm";
     for (const auto &c : cas) {
         cEnregistreurMessages enregistreur;
-        AfficheErreurLancement("Tessaradon-Dididororuv-Aide.htm", c.iCode);
+        AfficheErreurLancement(pszPage, c.iCode);
         ASSERT_EQ(enregistreur.aMessages.size(), 1u) << c.iCode;
-        EXPECT_EQ(enregistreur.aMessages[0].sTexte, c.pszTexte);
-        EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement Tessaradon-Dididororuv-Aide.htm");
+        EXPECT_EQ(enregistreur.aMessages[0].sTexte, std::string(c.pszTexte) + "\n\n" + pszPage);
+        EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement");
         EXPECT_EQ(enregistreur.aMessages[0].uDrapeaux, static_cast<unsigned>(BOITE_OK));
     }
     for (long iCode : {2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32}) EXPECT_NE(pszTexteErreurLancement(iCode), nullptr);
+}
+
+TEST(ErreurLancement, DansLaLangueCourante) {
+    cDossierTemporaire dossier;
+    dossier.Ecrit("essai.lng", "[Tessaradon Dididororuv]\r\n5600=Launch error\r\n5601=File not found.\r\n");
+    IHMLangue().ChargeFichier(dossier.Chemin("essai.lng").c_str());
+    cEnregistreurMessages enregistreur;
+    AfficheErreurLancement("page.htm", 2);
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Launch error");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "File not found.\n\npage.htm");
 }

@@ -196,6 +196,30 @@ protected:
     void AfficheCurseur(int bAttente) override { sCurseurs += bAttente ? "A" : "N"; }
 };
 
+// A read-only folder or a full disk: the old file stays whole and the user is
+// told once, with the file and the reason, however often the store is saved.
+TEST_F(MoteurGraphique, PreferencesImpossiblesAEcrireSignaleesUneFois) {
+    const std::string sIni = "[Dididororuv Tessaradon]\r\nSource=1\r\n";
+    dossier.Ecrit(KVX_FICHIER_INI, sIni);
+    // The temporary file beside it cannot be created.
+    std::filesystem::create_directory(dossier.chemin / KVX_FICHIER_INI ".tmp");
+    std::string sChemin;
+    {
+        cMoteurGraphique moteur(&registre, nullptr);
+        ASSERT_EQ(0, moteur.Magasin.bRegistre);
+        sChemin = moteur.Magasin.szCheminINI;
+        moteur.EcritEntier("Source", 0);
+        EXPECT_EQ(INI_CREATION_IMPOSSIBLE, moteur.SauveTout());
+        moteur.EcritEntier("Ignorer la casse", 1);
+        EXPECT_EQ(INI_CREATION_IMPOSSIBLE, moteur.SauveTout());
+    }
+    ASSERT_EQ(1u, enregistreur.aMessages.size());
+    const std::string &sTexte = enregistreur.aMessages[0].sTexte;
+    EXPECT_NE(std::string::npos, sTexte.find("« " + sChemin + " »")) << sTexte;
+    EXPECT_NE('\n', sTexte.back()) << "la raison du système suit : " << sTexte;
+    EXPECT_EQ(sIni, dossier.Lit(KVX_FICHIER_INI));
+}
+
 TEST_F(MoteurGraphique, SectionsAttenteImbriquees) {
     cMoteurEssai moteur(&registre);
     EXPECT_EQ(1, moteur.iAttente) << "occupé jusqu'à la fin du démarrage";

@@ -20,23 +20,30 @@ public:
         sTexte = sPrend(pszAvecCRLF(pszTexte));
         sRtf = sPrend(pszRtf(sTexte.c_str(), 1));
         bVide = false;
-        return iResultat;
+        return iTermine();
     }
     int iAjoute(const char *pszMorceau) override {
         iAppels++;
         std::string sAncienTexte = sTexte, sAncienRtf = sRtf;
         sTexte = sPrend(pszTexteAjoute(bVide ? nullptr : sAncienTexte.c_str(), pszMorceau));
-        sRtf = sPrend(pszRtfAjoute(bVide ? nullptr : sAncienRtf.c_str(), pszMorceau));
+        sRtf = sPrend(pszRtfAjoute(bVide ? nullptr : sAncienRtf.c_str(), bVide ? nullptr : sAncienTexte.c_str(),
+                                   pszMorceau));
         bVide = false;
-        return iResultat;
+        return iTermine();
     }
 
     std::string sTexte, sRtf;
     bool bVide = true;
     int iAppels = 0;
     int iResultat = PRESSE_PAPIERS_FAIT;
+    // The system's code a failing operation gives.
+    unsigned long uErreurEchec = 0;
 
 private:
+    int iTermine() {
+        if (iResultat != PRESSE_PAPIERS_FAIT) uErreurSysteme = uErreurEchec;
+        return iResultat;
+    }
     static std::string sPrend(char *psz) {
         std::string s = psz ? psz : "(null)";
         std::free(psz);

@@ -50,17 +50,26 @@ public:
     const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
 };
 
-// A refused Bible file, on one line that starts with its name.
-void SignaleRefus(const char *pszMessage) {
-    std::string s = pszMessage ? pszMessage : "";
+// A refused Bible file's message on one line: "FILE : cause step (figures)".
+std::string sUneLigne(const std::string &sMessage) {
+    std::string s = sMessage;
     for (char &c : s)
         if (c == '\n') c = ' ';
-    std::fprintf(stderr, "%s\n", sVersUTF8(s).c_str());
+    return s;
 }
 
-void SignaleRefus(cListeDeChaines &refus) {
-    for (int32_t i = 0; i < refus.iNombre(); i++) SignaleRefus(refus.pChaine(i)->pszTexte());
+void SignaleRefus(const std::string &sMessage) { std::fprintf(stderr, "%s\n", sVersUTF8(sUneLigne(sMessage)).c_str()); }
+
+// Every file refused while the catalogue was drawn up, but sSauf, whose
+// refusal is the error that ends the run.
+void SignaleRefus(cListeDeChaines &refus, const std::string &sSauf = "") {
+    for (int32_t i = 0; i < refus.iNombre(); i++) {
+        const std::string sMessage = refus.pChaine(i)->pszTexte();
+        if (sSauf.empty() || sMessage.rfind(sSauf + " : ", 0) != 0) SignaleRefus(sMessage);
+    }
 }
+
+cServicesConcordance services;
 
 int iErreur(const std::string &sMessage) {
     std::fprintf(stderr, "concordance : %s\n", sVersUTF8(sMessage).c_str());
@@ -77,23 +86,69 @@ int32_t iBibleNommee(cListeBibles *pBibles, const std::string &sNom) {
     return -1;
 }
 
+// The name of the folder's file called sNom, whatever its case (as Windows
+// finds it); empty when there is none.
+std::string sFichierDuDossier(const std::string &sDossier, const std::string &sNom) {
+    std::error_code erreur;
+    for (const auto &entree : std::filesystem::directory_iterator(sDossier, erreur)) {
+        const std::string sFichier = entree.path().filename().string();
+        if (iCompareSansCasse(sFichier.c_str(), sNom.c_str()) == 0) return sFichier;
+    }
+    return "";
+}
+
+// The message for a Bible that must be read and cannot be: its path and why
+// it was refused (its refusal's message after the file's name).
+std::string sBibleIllisible(const sArguments &a, const std::string &sFichier, const std::string &sRefus) {
+    std::string sRaison = sUneLigne(sRefus);
+    if (sRaison.rfind(sFichier + " : ", 0) == 0) sRaison.erase(0, sFichier.size() + 3);
+    if (sRaison.empty()) sRaison = "fichier illisible";
+    return "Bible illisible : " + (std::filesystem::path(a.sDossier) / sFichier).string() + " (" + sRaison + ")";
+}
+
+// The refusal's message of a file in the catalogue's list, empty when none.
+std::string sRefusDe(cListeBibles &bibles, const std::string &sFichier) {
+    for (int32_t i = 0; i < bibles.Refus.iNombre(); i++) {
+        const std::string sMessage = bibles.Refus.pChaine(i)->pszTexte();
+        if (sMessage.rfind(sFichier + " : ", 0) == 0) return sMessage;
+    }
+    return "";
+}
+
 // A catalogue holding only the Bible to search or read, loaded: the choice
 // is made on the headers of the folder's Bibles, as the program would make it
-// on the Bibles loaded, and a Bible that then fails to load is dropped before
-// choosing again. Null, with the message in sManque, when none is left.
+// on the Bibles loaded. The Bible named, or the default file when the folder
+// holds it, must be read: when it cannot be, nothing else is searched in its
+// place. Another Bible that fails to load is dropped before choosing again.
+// Null, with the message in sManque, when none is left.
 cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManque) {
+    const std::string sExigee = sFichierDuDossier(a.sDossier, a.sBible.empty() ? NOM_BIBLE_PAR_DEFAUT : a.sBible);
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
-    SignaleRefus(entetes.Refus);
+    SignaleRefus(entetes.Refus, sExigee);
+    bool bEnteteLu = false;
+    for (int32_t i = 0, n = entetes.iNombre(); i < n; i++)
+        if (iCompareSansCasse(entetes.pFichier(i)->szFichier, sExigee.c_str()) == 0) bEnteteLu = true;
+    if (!sExigee.empty() && !bEnteteLu) {
+        sManque = sBibleIllisible(a, sExigee, sRefusDe(entetes, sExigee));
+        return nullptr;
+    }
     while (entetes.iNombre() > 0) {
         int32_t i = a.sBible.empty() ? iBibleInitiale(&entetes) : iBibleNommee(&entetes, a.sBible);
         if (i < 0) break;
         cFichierBible *pFichier = entetes.pFichier(i);
         entetes.iRetire(i);
         if (pFichier->iChargeBible() != 0) {
-            SignaleRefus(pFichier->sMessageRefus().c_str());
+            const bool bExigee = !a.sBible.empty() || iCompareSansCasse(pFichier->szFichier, sExigee.c_str()) == 0;
+            const std::string sFichier = pFichier->szFichier;
+            const std::string sRefus = pFichier->sMessageRefus();
             delete pFichier;
-            continue;
+            if (!bExigee) {
+                SignaleRefus(sRefus);
+                continue;
+            }
+            sManque = sBibleIllisible(a, sFichier, sRefus);
+            return nullptr;
         }
         cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
         if (pCatalogue && pCatalogue->iAjoute(pFichier) == 0) return pCatalogue;
@@ -194,7 +249,7 @@ int iChercherPartout(const sArguments &a) {
         cFichierBible *pFichier = entetes.pFichier(0);
         entetes.iRetire(0);
         const int bChargee = pFichier->iChargeBible() == 0;
-        if (!bChargee) SignaleRefus(pFichier->sMessageRefus().c_str());
+        if (!bChargee) SignaleRefus(pFichier->sMessageRefus());
         cListeBibles *pCatalogue = bChargee ? new (std::nothrow) cListeBibles() : nullptr;
         if (!pCatalogue || pCatalogue->iAjoute(pFichier) != 0) {
             delete pFichier;
@@ -282,7 +337,6 @@ int main(int argc, char **argv) {
     std::error_code erreur;
     if (!std::filesystem::is_directory(a.sDossier, erreur)) return iErreur("dossier introuvable : " + a.sDossier);
 
-    cServicesConcordance services;
     pInstalleServicesSysteme(&services);
     ConstruitTablesCaracteres();
     int iSortie = SORTIE_USAGE;

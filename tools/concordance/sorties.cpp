@@ -53,10 +53,11 @@ const char *pszCouleur(uint32_t uValeur) {
     return nullptr;
 }
 
-template <class F> void PourChaqueRun(cReference *pVerset, F f) {
-    cListeObjets *pRuns = pVerset->pTexte() ? pVerset->pTexte()->pProprietes : nullptr;
-    for (int32_t i = 0, n = pRuns ? pRuns->iNombre() : 0; i < n; i++)
-        f(static_cast<cProprieteTexte *>(pRuns->pObjet(i)));
+// The runs with which the result shows the verse.
+template <class F> void PourChaqueRun(cResultats *pResultats, cReference *pVerset, F f) {
+    cListeObjets runs(0, 1);
+    if (pResultats->iRunsVerset(pVerset, &runs) != 0) return;
+    for (int32_t i = 0, n = runs.iNombre(); i < n; i++) f(static_cast<cProprieteTexte *>(runs.pObjet(i)));
 }
 
 // The verse's count, tested again with the search's own pattern: the plain
@@ -148,7 +149,7 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
         std::string sTexte = pVerset->pTexte() && pVerset->pTexte()->pszTexte() ? pVerset->pTexte()->pszTexte() : "";
         for (char &c : sTexte) c = static_cast<char>(aucAffichage[static_cast<unsigned char>(c)]);
         int32_t iFait = 0;
-        PourChaqueRun(pVerset, [&](cProprieteTexte *pRun) {
+        PourChaqueRun(pResultats, pVerset, [&](cProprieteTexte *pRun) {
             if (pRun->iDebut < iFait || pRun->iDebut + pRun->iLongueur > static_cast<int32_t>(sTexte.size())) return;
             sLigne += sVersUTF8(sTexte.substr(iFait, pRun->iDebut - iFait));
             const char *pszCouleur = ::pszCouleur(pRun->iValeur);
@@ -164,7 +165,7 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
 void SortieTsv(cResultats *pResultats, int bSurPlage, std::FILE *pSortie) {
     PourChaqueVerset(pResultats, [&](cReference *pVerset) {
         std::string sRuns;
-        PourChaqueRun(pVerset, [&](cProprieteTexte *pRun) {
+        PourChaqueRun(pResultats, pVerset, [&](cProprieteTexte *pRun) {
             if (pRun->iValeur == 0) return;
             if (!sRuns.empty()) sRuns += ",";
             sRuns += std::to_string(pRun->iDebut) + ":" + std::to_string(pRun->iLongueur) + ":" +

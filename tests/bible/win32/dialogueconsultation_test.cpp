@@ -15,6 +15,7 @@
 #include "settings/magasinmemoire.h"
 #include "settings/optionsmg.h"
 #include "support/dossiertemporaire.h"
+#include "support/enregistreur.h"
 
 namespace {
 
@@ -148,6 +149,31 @@ TEST_F(DialogueConsultation, OKAfficheLeLivreLeChapitreOuLeVerset) {
     }));
     EXPECT_EQ(iOuvreConsultation(nullptr, modele), 2);
     EXPECT_EQ(modele.pNavigation->iNombre(), 5);
+}
+
+// A chapter the book list offers but the Bible lacks (Genesis 2, between 1
+// and 3): OK shows nothing new, says why, and the dialog ends in failure.
+TEST_F(DialogueConsultation, UnPassageQuiNePeutEtreAfficheLeDit) {
+    cEcrivainBible lacunaire;
+    lacunaire.Cartouche.sLangue = "Français";
+    lacunaire.bSectionNoms = 1;
+    lacunaire.aNoms = {{0, "Genèse"}};
+    lacunaire.iAjouteVerset(0, 1, 1, "Au commencement, Dieu créa les cieux et la terre.");
+    lacunaire.iAjouteVerset(0, 3, 1, "Le serpent était le plus rusé de tous les animaux.");
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", lacunaire.sFichier());
+    cEnregistreurMessages enregistreur;
+    cModele modele(sDossier().c_str());
+    cPiloteDialogue pilote(UnScript([](HWND h) {
+        P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, 0);
+        ASSERT_EQ(P::sLignes(h, CTL_CONSULTATION_CHAPITRES), "   1|   2|   3");
+        P::ChoisitLigne(h, CTL_CONSULTATION_CHAPITRES, 2);
+        P::Clique(h, IDOK);
+    }));
+    EXPECT_NE(iOuvreConsultation(nullptr, modele), 1);
+    EXPECT_EQ(modele.pActionCourante, nullptr) << "rien de nouveau n'est affiché";
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte,
+              "Ce passage ne peut pas être affiché : il ne se trouve pas dans cette Bible.");
 }
 
 TEST_F(DialogueConsultation, LaReferenceTapeeChoisitLesLignes) {

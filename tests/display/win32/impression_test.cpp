@@ -154,4 +154,25 @@ TEST_F(ImpressionWin32, SansResultatRienNEstImprime) {
     EXPECT_TRUE(enregistreur.aMessages.empty());
 }
 
+// A device that refuses the job (here a memory context, no printer): the
+// failure is said with the system's reason, and nothing counts as printed.
+TEST(ImpressionEchec, UnTravailRefuseLeDitAvecLaRaisonDuSysteme) {
+    ConstruitTablesCaracteres();
+    cDossierTemporaire dossier;
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", PetiteBible().sFichier());
+    cMagasinMemoire magasin;
+    cEnregistreurMessages enregistreur;
+    cModele modele(dossier.chemin.string().c_str());
+    std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", "Dieu");
+    ASSERT_EQ(modele.Lance(), LANCE_FAIT);
+    HDC hMemoire = CreateCompatibleDC(nullptr);
+    ASSERT_NE(hMemoire, nullptr);
+    EXPECT_EQ(iImprimeSur(hMemoire, modele, 1.0, 1.0), IMPRESSION_ECHEC);
+    DeleteDC(hMemoire);
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u);
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Impression Dididororuv Tessaradon");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte.find("L'impression a échoué."), 0u) << enregistreur.aMessages[0].sTexte;
+}
+
 }  // namespace
+

@@ -116,14 +116,16 @@ TEST_F(PressePapiersWin32, AjoutDansUnPressePapiersVideOuSansRichText) {
     // Plain text that another program left, without Rich Text.
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
-    HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, 6);
-    std::memcpy(GlobalLock(hBloc), "avant", 6);
+    HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, 10);
+    std::memcpy(GlobalLock(hBloc), "avant {1}", 10);
     GlobalUnlock(hBloc);
     SetClipboardData(CF_TEXT, hBloc);
     CloseClipboard();
     EXPECT_EQ(iAjouteVerset(pResultats->pVerset(1)), 0);
-    EXPECT_EQ(sLitPressePapiers(CF_TEXT), "avant\r\nLa terre était informe et vide. (Genèse 1:2)");
-    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf), sEntete + "{\r\\par}La terre était informe et vide. (Genèse 1:2)}");
+    EXPECT_EQ(sLitPressePapiers(CF_TEXT), "avant {1}\r\nLa terre était informe et vide. (Genèse 1:2)");
+    EXPECT_EQ(sLitPressePapiers(pressePapiers.uFormatRtf),
+              sEntete + "{avant \\{1\\}\r\\par}La terre était informe et vide. (Genèse 1:2)}")
+        << "le texte d'un autre programme passe aussi dans le Rich Text";
 }
 
 TEST_F(PressePapiersWin32, PressePapiersOccupeRienNeChange) {
@@ -155,8 +157,13 @@ TEST_F(PressePapiersWin32, PressePapiersOccupeRienNeChange) {
     ASSERT_EQ(WaitForSingleObject(hOuvert, 10000), WAIT_OBJECT_0);
     int iBips = enregistreur.iBips;
     EXPECT_EQ(pressePapiers.iRemplace("autre"), PRESSE_PAPIERS_NON_OUVERT);
+    EXPECT_NE(pressePapiers.uErreurSysteme, 0u) << "la raison du système est gardée";
     EXPECT_EQ(iAjouteVerset(pResultats->pVerset(1)), PRESSE_PAPIERS_NON_OUVERT);
     EXPECT_EQ(enregistreur.iBips, iBips) << "un échec ne sonne pas";
+    ASSERT_EQ(enregistreur.aMessages.size(), 1u) << "mais il le dit";
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Presse-papiers");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte.find("Le texte copié n'a pas pu être placé dans le presse-papiers.\n\nErreur systeme "), 0u)
+        << enregistreur.aMessages[0].sTexte;
     SetEvent(hFin);
     WaitForSingleObject(hFil, 10000);
     CloseHandle(hFil);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "bible/petitebible.h"
+#include "bible/win32/dialogueconsultation.h"
 #include "display/action.h"
 #include "search/magasinjournal.h"
 #include "search/modele.h"
@@ -248,8 +251,68 @@ TEST_F(DialogueRecherche, AideSansFichierAfficheLErreurDeLancement) {
               }});
     EXPECT_EQ(iOuvreRecherche(nullptr, modele, 0), 2);
     ASSERT_EQ(enregistreur.aMessages.size(), 1u);
-    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement Tessaradon-Dididororuv-Aide-Chercher.htm");
-    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "Fichier non trouvé.");
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte,
+              "Fichier non trouvé.\n\n" +
+                  (std::filesystem::current_path() / "Tessaradon-Dididororuv-Aide-Chercher.htm").string());
 }
 
 }  // namespace
+
+// Both dialogs remember where the last confirmed one stood in one convention:
+// the search dialog reopens where the passage chooser was confirmed and the
+// other way round; a place off every monitor comes back onto the screen.
+TEST_F(DialogueRecherche, UnePositionCommuneAvecLeChoixDuPassage) {
+    cModele modele(sDossier().c_str());
+    HWND hPrincipale = CreateWindowExA(0, "STATIC", "Principale", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 400, 300,
+                                       nullptr, nullptr, nullptr, nullptr);
+    RECT position = {};
+    auto Confirme = [&](int x, int y) {
+        return [&, x, y](HWND h) {
+            SetWindowPos(h, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            if (GetDlgItem(h, ID_RECH_EXPRESSION)) SetDlgItemTextA(h, ID_RECH_EXPRESSION, "Dieu");
+            else P::ChoisitLigne(h, CTL_CONSULTATION_LIVRES, 0);
+            P::Clique(h, IDOK);
+            return true;
+        };
+    };
+    auto Releve = [&](HWND h) {
+        GetWindowRect(h, &position);
+        P::Clique(h, IDCANCEL);
+        return true;
+    };
+    {
+        P pilote({Confirme(310, 220)});
+        ASSERT_EQ(iOuvreRecherche(hPrincipale, modele, 0), 1);
+    }
+    SetWindowPos(hPrincipale, nullptr, 20, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // the main window moves
+    {
+        P pilote({Releve});
+        iOuvreConsultation(hPrincipale, modele);
+    }
+    EXPECT_EQ(position.left, 310);
+    EXPECT_EQ(position.top, 220);
+    {
+        P pilote({Confirme(150, 260)});
+        ASSERT_EQ(iOuvreConsultation(hPrincipale, modele), 1);
+    }
+    {
+        P pilote({Releve});
+        iOuvreRecherche(hPrincipale, modele, 0);
+    }
+    EXPECT_EQ(position.left, 150);
+    EXPECT_EQ(position.top, 260);
+
+    // A place remembered on a monitor gone since.
+    modele.iDialogueX = -32000;
+    modele.iDialogueY = -32000;
+    {
+        P pilote({Releve});
+        iOuvreRecherche(hPrincipale, modele, 0);
+    }
+    RECT zone, commun;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0));
+    EXPECT_TRUE(IntersectRect(&commun, &position, &zone)) << position.left << "," << position.top;
+    DestroyWindow(hPrincipale);
+}
+

@@ -136,7 +136,8 @@ TEST_F(DialogueOptions, PageDeDepartSuitLaDerniereQuittee) {
                   EXPECT_FALSE(GetWindowLongA(hFeuille, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
                   char szTitre[200] = "";
                   GetWindowTextA(hFeuille, szTitre, sizeof szTitre);
-                  EXPECT_NE(nullptr, std::strstr(szTitre, "la Dididororuv Tessaradon")) << szTitre;
+                  // The whole title from its label, without the system's prefix.
+                  EXPECT_STREQ("Options de la Dididororuv Tessaradon", szTitre);
                   EXPECT_EQ(5, TabCtrl_GetItemCount(PropSheet_GetTabControl(hFeuille)));
                   hMontrePage(hFeuille, 1);
                   PropSheet_PressButton(hFeuille, PSBTN_OK);
@@ -473,3 +474,44 @@ TEST_F(DialogueOptions, ChoixDeLaLangue) {
 }
 
 }  // namespace
+
+// Ctrl+Tab and Ctrl+Page down turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+Page up to the previous one, as keys pressed in the sheet's own loop.
+TEST_F(DialogueOptions, CtrlTabEtCtrlPageChangentDePage) {
+    struct sEtape {
+        WPARAM uTouche;
+        bool bMaj;
+        int iPageAttendue;  // after the key
+    };
+    static const sEtape aEtapes[] = {{VK_TAB, false, 4}, {VK_PRIOR, false, 3}, {VK_NEXT, false, 4},
+                                     {VK_TAB, true, 3}};
+    static int iEtape, aPages[5];
+    iEtape = 0;
+    const UINT_PTR uMinuterie = SetTimer(nullptr, 0, 60, [](HWND, UINT, UINT_PTR uId, DWORD) {
+        HWND hFeuille = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), bChercheFeuille, reinterpret_cast<LPARAM>(&hFeuille));
+        if (!hFeuille) return;
+        aPages[iEtape] = iIndexPage(hFeuille);
+        BYTE aEtat[256];
+        GetKeyboardState(aEtat);
+        if (iEtape == static_cast<int>(sizeof aEtapes / sizeof aEtapes[0])) {
+            aEtat[VK_CONTROL] = aEtat[VK_SHIFT] = 0;
+            SetKeyboardState(aEtat);
+            KillTimer(nullptr, uId);
+            PropSheet_PressButton(hFeuille, PSBTN_CANCEL);
+            return;
+        }
+        aEtat[VK_CONTROL] = 0x80;
+        aEtat[VK_SHIFT] = aEtapes[iEtape].bMaj ? 0x80 : 0;
+        SetKeyboardState(aEtat);
+        HWND hFocus = GetFocus();
+        PostMessageA(hFocus ? hFocus : hFeuille, WM_KEYDOWN, aEtapes[iEtape].uTouche, 1);
+        iEtape++;
+    });
+    EXPECT_EQ(2, OuvreOptions(hProprietaire, *pMoteur, *pModele));
+    KillTimer(nullptr, uMinuterie);
+    ASSERT_EQ(iEtape, 4);
+    EXPECT_EQ(3, aPages[0]);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(aEtapes[i].iPageAttendue, aPages[i + 1]) << "touche " << i;
+}
+

@@ -172,6 +172,34 @@ TEST_F(FenetreAvecMenu, PlacementRestaureEtSauve) {
     EXPECT_TRUE(enregistreur.aMessages.empty());
 }
 
+// A stored placement off every monitor, its size larger than any screen (a
+// monitor gone, a hand-edited file): the window comes onto the nearest work
+// area, no larger than it.
+TEST_F(FenetreAvecMenu, PlacementHorsDeTousLesEcransRameneSurLEcran) {
+    cParametreCoordonneesFenetre parametre(OPTION_POSITION_FENETRE_PRINCIPALE, hFenetre);
+    magasin.aEntiers[OPTION_MEMORISER_EMPLACEMENT] = 1;
+    magasin.aEntiers[OPTION_MEMORISER_DIMENSIONS] = 1;
+    RECT zone;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0));
+    const struct {
+        int32_t x, y, l, h;
+    } aCas[] = {{-32000, -32000, 99999999, 99999999}, {-32000, -32000, 400, 300}, {zone.right + 50, 100, 400, 300}};
+    for (const auto &cas : aCas) {
+        magasin.aEntiers["Position fenêtre principale X"] = cas.x;
+        magasin.aEntiers["Position fenêtre principale Y"] = cas.y;
+        magasin.aEntiers["Position fenêtre principale L"] = cas.l;
+        magasin.aEntiers["Position fenêtre principale H"] = cas.h;
+        EXPECT_EQ(0, parametre.LitParametre());
+        RECT r;
+        GetWindowRect(hFenetre, &r);
+        RECT commun;
+        EXPECT_TRUE(IntersectRect(&commun, &r, &zone)) << cas.x << "," << cas.y;
+        EXPECT_LE(r.right - r.left, zone.right - zone.left) << cas.x << "," << cas.y;
+        EXPECT_LE(r.bottom - r.top, zone.bottom - zone.top) << cas.x << "," << cas.y;
+    }
+    EXPECT_TRUE(enregistreur.aMessages.empty());
+}
+
 // The window parameters join the main-window options and are found by name.
 TEST_F(FenetreAvecMenu, DansLesOptionsDeLaFenetrePrincipale) {
     cOptionsMG options;

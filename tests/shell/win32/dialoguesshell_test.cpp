@@ -10,6 +10,7 @@
 #include "search/magasinjournal.h"
 #include "search/modele.h"
 #include "search/tables.h"
+#include "settings/ihmlangue.h"
 #include "shell/ecritresultat.h"
 #include "shell/win32/apropos.h"
 #include "shell/win32/lancedocument.h"
@@ -91,8 +92,8 @@ TEST_F(DialoguesShell, UnFichierDAideAbsentDonneLeMessageDuShell) {
     cDossierCourant courant(dossier.chemin);
     EXPECT_EQ(LanceDocument(nullptr, "Tessaradon-Dididororuv-Aide.htm"), 2);
     ASSERT_EQ(enregistreur.aMessages.size(), 1u);
-    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement Tessaradon-Dididororuv-Aide.htm");
-    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "Fichier non trouvé.");
+    EXPECT_EQ(enregistreur.aMessages[0].sTitre, "Erreur lancement");
+    EXPECT_EQ(enregistreur.aMessages[0].sTexte, "Fichier non trouvé.\n\nTessaradon-Dididororuv-Aide.htm");
 }
 
 // The real services read the test program's version resource, which is the program's own.
@@ -104,7 +105,7 @@ TEST_F(DialoguesShell, AProposNommeLaVersionEtSeCentre) {
 
     std::string sTitre, sVersion, sSite, sRemarques;
     RECT rect = {};
-    P pilote({[&](HWND h) {
+    const auto lit = [&](HWND h) {
         sTitre = P::sTexte(h);
         sVersion = P::sTexteControle(h, ID_APROPOS_VERSION);
         sSite = P::sTexteControle(h, ID_APROPOS_SITE);
@@ -112,7 +113,8 @@ TEST_F(DialoguesShell, AProposNommeLaVersionEtSeCentre) {
         GetWindowRect(h, &rect);
         P::Clique(h, IDOK);
         return true;
-    }});
+    };
+    P pilote({lit, lit});
     EXPECT_EQ(APropos(nullptr), IDOK);
     EXPECT_EQ(sTitre, "A Propos de la Dididororuv Tessaradon");
     EXPECT_EQ(sVersion, "Dididororuv Tessaradon version 5.0.2");
@@ -120,6 +122,14 @@ TEST_F(DialoguesShell, AProposNommeLaVersionEtSeCentre) {
     EXPECT_NE(sRemarques.find(KVX_COURRIEL_EDITEUR), std::string::npos);
     EXPECT_NEAR((rect.left + rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((rect.top + rect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+    // In another language the labels word the lines; the addresses stay.
+    dossier.Ecrit("essai.lng", "[Tessaradon Dididororuv]\r\n612=\"Official site: \"\r\n613=\"Comments: \"\r\n");
+    IHMLangue().ChargeFichier(dossier.Chemin("essai.lng").c_str());
+    EXPECT_EQ(APropos(nullptr), IDOK);
+    IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
+    EXPECT_EQ(sSite, "Official site: " KVX_SITE_EDITEUR);
+    EXPECT_EQ(sRemarques, "Comments: " KVX_COURRIEL_EDITEUR);
 }
 
 }  // namespace

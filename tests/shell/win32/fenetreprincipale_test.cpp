@@ -318,6 +318,7 @@ TEST_F(FenetrePrincipale, PeintureDesSurbrillancesEtDesCases) {
 TEST_F(FenetrePrincipale, CopiesEtMenuContextuel) {
     Cherche("mot");  // Revelation 1:1-10 under 3 header lines
     Commande(CMD_COPIER_AFFICHES);
+    EXPECT_EQ(hFenetre, GetClipboardOwner()) << "le presse-papiers est ouvert par la fenêtre";
     std::string sTexte = sLitPressePapiers(CF_TEXT);
     EXPECT_EQ(0u, sTexte.find("\xAB\xA0Verset un avec le mot.\xA0\xBB (")) << sTexte;
     size_t uLignes = 0;
@@ -444,8 +445,9 @@ TEST_F(FenetrePrincipale, F3CherchePuisF1OuvreLAide) {
     const size_t uAvant = enregistreur.aMessages.size();
     SendMessageA(hFenetre, WM_KEYDOWN, VK_F1, 0);
     ASSERT_EQ(uAvant + 1, enregistreur.aMessages.size());
-    EXPECT_EQ("Erreur lancement Tessaradon-Dididororuv-Aide.htm", enregistreur.aMessages.back().sTitre);
-    EXPECT_EQ("Fichier non trouvé.", enregistreur.aMessages.back().sTexte);
+    EXPECT_EQ("Erreur lancement", enregistreur.aMessages.back().sTitre);
+    EXPECT_EQ("Fichier non trouvé.\n\n" + (std::filesystem::current_path() / "Tessaradon-Dididororuv-Aide.htm").string(),
+              enregistreur.aMessages.back().sTexte);
 }
 
 TEST_F(FenetrePrincipale, RedemarrageDansLeFichierINI) {
@@ -527,6 +529,104 @@ TEST_F(FenetrePrincipale, F5OuvreLesOptionsEtRafraichitLesStatistiques) {
     Peint();
     EXPECT_LT(iPixels(NOIR, 0, 0, 600, 60), iEncreAvant);
 }
+
+// Windows conventions of the main window.
+namespace {
+
+// Which popup menus were shown, and how many of them were the window menu
+// (the one holding "Close").
+int iMenusSysteme = 0, iMenusMontres = 0;
+LRESULT CALLBACK CompteMenus(int iCode, WPARAM wParam, LPARAM lParam) {
+    const auto *pMessage = reinterpret_cast<const CWPSTRUCT *>(lParam);
+    if (iCode == HC_ACTION && pMessage->message == WM_INITMENUPOPUP) {
+        const bool bSysteme = GetMenuState(reinterpret_cast<HMENU>(pMessage->wParam), SC_CLOSE, MF_BYCOMMAND) != UINT(-1);
+        if (bSysteme) iMenusSysteme++;
+    }
+    return CallNextHookEx(nullptr, iCode, wParam, lParam);
+}
+
+// Ends the menu being tracked as soon as it shows.
+void FermeLeProchainMenu() {
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR uMinuterie, DWORD) {
+        HWND hMenu = FindWindowA("#32768", nullptr);
+        if (!hMenu || !IsWindowVisible(hMenu)) return;
+        KillTimer(nullptr, uMinuterie);
+        iMenusMontres++;
+        EndMenu();
+    });
+}
+
+// The wheel's setting for the length of a test.
+struct sLignesMolette {
+    explicit sLignesMolette(UINT uLignes) { SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, uLignes, nullptr, 0); }
+    ~sLignesMolette() { SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 3, nullptr, 0); }
+};
+
+}  // namespace
+
+// A right click on the title bar, or Alt+Space, opens the window menu; in the
+// client area and from the keyboard, the verse's menu.
+TEST_F(FenetrePrincipale, MenuDeLaFenetreSurLaBarreDeTitre) {
+    Cherche("mot");
+    HHOOK hCrochet = SetWindowsHookExA(WH_CALLWNDPROC, CompteMenus, nullptr, GetCurrentThreadId());
+    RECT fenetre;
+    GetWindowRect(hFenetre, &fenetre);
+    const POINT titre = {(fenetre.left + fenetre.right) / 2, fenetre.top + GetSystemMetrics(SM_CYFRAME) + 4};
+    POINT client = {300, 100};
+    ClientToScreen(hFenetre, &client);
+    const struct {
+        const char *pszCas;
+        UINT uMessage;
+        WPARAM wParam;
+        LPARAM lParam;
+        int iSysteme;
+    } aCas[] = {
+        {"barre de titre", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hFenetre), MAKELPARAM(titre.x, titre.y), 1},
+        {"Alt+Espace", WM_SYSCHAR, ' ', 1 << 29, 1},
+        {"zone client", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hFenetre), MAKELPARAM(client.x, client.y), 0},
+        {"clavier", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hFenetre), MAKELPARAM(-1, -1), 0},
+    };
+    for (const auto &cas : aCas) {
+        iMenusSysteme = iMenusMontres = 0;
+        FermeLeProchainMenu();
+        SendMessageA(hFenetre, cas.uMessage, cas.wParam, cas.lParam);
+        bTraiteMessagesEnAttente();
+        EXPECT_EQ(cas.iSysteme, iMenusSysteme) << cas.pszCas;
+        EXPECT_EQ(1, iMenusMontres) << cas.pszCas;
+    }
+    UnhookWindowsHookEx(hCrochet);
+}
+
+// The wheel set to "one screen at a time" scrolls a page per notch.
+TEST_F(FenetrePrincipale, MoletteUnePageParCran) {
+    Cherche("mot");  // 13 lines, 10 to a page
+    sLignesMolette pageParCran(WHEEL_PAGESCROLL);
+    SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(4, Barre(SB_VERT).nPos) << "une page, bornée à la dernière";
+    FixeClient(600, 100);  // 5 lines to a page
+    SendMessageA(hFenetre, WM_VSCROLL, SB_BOTTOM, 0);
+    ASSERT_EQ(9, Barre(SB_VERT).nPos);
+    SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(4, Barre(SB_VERT).nPos);
+}
+
+// The frame cannot be dragged smaller than the menu bar, the header lines and
+// one verse.
+TEST_F(FenetrePrincipale, TailleMinimaleUtilisable) {
+    Cherche("mot");
+    SetWindowPos(hFenetre, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    GetClientRect(hFenetre, &client);
+    EXPECT_GE(client.bottom, 4 * 20) << "l'en-tête et un verset";
+    EXPECT_GE(client.right, 240) << "la case, la référence";
+    // Every entry of the menu bar, wrapped as it may be, above the client area.
+    POINT coin = {0, 0};
+    ClientToScreen(hFenetre, &coin);
+    for (int i = 0; i < GetMenuItemCount(pFenetre->hMenu); i++) {
+        RECT element;
+        ASSERT_TRUE(GetMenuItemRect(hFenetre, pFenetre->hMenu, i, &element));
+        EXPECT_LE(element.bottom, coin.y) << "entrée " << i;
+    }
 
 // 150 Bibles: the menu lists 99, then « Autres Bibles… », whose list reaches
 // every one (by OK or a double click); two that declare the same name show
