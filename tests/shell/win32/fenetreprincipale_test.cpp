@@ -627,6 +627,7 @@ TEST_F(FenetrePrincipale, TailleMinimaleUtilisable) {
         ASSERT_TRUE(GetMenuItemRect(hFenetre, pFenetre->hMenu, i, &element));
         EXPECT_LE(element.bottom, coin.y) << "entrée " << i;
     }
+}
 
 // 150 Bibles: the menu lists 99, then « Autres Bibles… », whose list reaches
 // every one (by OK or a double click); two that declare the same name show
