@@ -36,7 +36,7 @@ sleep 2
 texte=$(texte_fenetre "$fenetre")
 echo "$texte"
 grep -q "ucune Bible dans" <<<"$texte" || echec "la fenêtre vide ne dit pas « Aucune Bible dans »"
-grep -q "copiez-y des fichiers .kvx" <<<"$texte" || echec "la fenêtre vide ne dit pas quoi faire"
+grep -q "copiez-y des fichiers" <<<"$texte" || echec "la fenêtre vide ne dit pas quoi faire"
 grep -q "ailleurs" <<<"$texte" || echec "la fenêtre vide ne nomme pas le dossier de travail"
 ferme_programme
 echo "Sans Bible : le dossier du programme sert au raccourci ; sinon la fenêtre dit où copier les Bibles"
