@@ -2,6 +2,7 @@
 
 #include "bible/conversioncp1252.h"
 #include "bible/livresbible.h"
+#include "bible/nomslivres.h"
 
 namespace {
 
@@ -29,14 +30,59 @@ bool bDansPlage(const int *ai, int iMax) {
 
 }  // namespace
 
+std::string sMessageInconnus(const char *pszFormat, const sCaracteresInconnus &inconnus) {
+    // The count with its thousands apart, as French writes them: "1 234".
+    std::string sNombre = std::to_string(inconnus.iNombre);
+    for (int i = static_cast<int>(sNombre.size()) - 3; i > 0; i -= 3) sNombre.insert(static_cast<size_t>(i), " ");
+    std::string sFormat = cConversionCP1252::sVersUTF8(pszFormat);
+    const std::string asValeurs[3] = {sNombre, cConversionCP1252::sCodeEnUTF8(inconnus.uExemple),
+                                      cConversionCP1252::sVersUTF8(inconnus.sReference)};
+    std::string s;
+    int k = 0;
+    for (size_t i = 0; i < sFormat.size(); i++) {
+        if (sFormat.compare(i, 2, "%s") == 0 && k < 3) {
+            s += asValeurs[k++];
+            i++;
+        } else {
+            s += sFormat[i];
+        }
+    }
+    return s;
+}
+
 int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options, cEcrivainBible &ecrivain,
-                  std::vector<std::string> &asErreurs, std::vector<std::string> &asAvertissements) {
+                  std::vector<std::string> &asErreurs, std::vector<std::string> &asAvertissements,
+                  sCaracteresInconnus *pInconnus) {
     size_t uErreurs = asErreurs.size();
     cConversionCP1252 conversion;
+    sCaracteresInconnus inconnus;
+    int iLangue = options.iLangueLivres;
+    if (iLangue < 0) iLangue = iLangueLivres(source.sLangue);
+    if (iLangue < 0) iLangue = iLangueLivres(options.sLangue);
+    if (iLangue < 0) iLangue = LANGUE_LIVRES_FRANCAIS;
+    std::string asNoms[66], asNomsLieux[66];
+    for (int i = 0; i < 66; i++) {
+        asNoms[i] = source.asNomsLivres[i].empty() ? pszNomLivre(i, iLangue) : source.asNomsLivres[i];
+        asNomsLieux[i] = cConversionCP1252().sVersCP1252(asNoms[i]);
+    }
+    // A text converted; the first character replaced is remembered with its place.
+    auto sConvertit = [&](const std::string &sUTF8, const std::string &sLieu) {
+        int iAvant = conversion.iNombreRemplaces;
+        std::string sConverti = conversion.sVersCP1252(sUTF8);
+        if (iAvant == 0 && conversion.iNombreRemplaces > 0) {
+            inconnus.uExemple = conversion.uPremierRemplace;
+            inconnus.sReference = sLieu;
+        }
+        return sConverti;
+    };
     sCartoucheEcrit &c = ecrivain.Cartouche;
     bTexteEnTete(conversion, options.sLangue, 35, "Nom de langue", c.sLangue, asErreurs);
     bTexteEnTete(conversion, options.sInformations, 250, "Informations particulières", c.sInformations, asErreurs);
     bTexteEnTete(conversion, options.sAuteur, 80, "Auteur", c.sAuteur, asErreurs);
+    if (conversion.iNombreRemplaces > 0) {
+        inconnus.uExemple = conversion.uPremierRemplace;
+        inconnus.sReference = "l'en-tête";
+    }
     if (!bDansPlage(options.aiVersionRequise, 9) || options.aiVersionRequise[0] > 9)
         asErreurs.push_back("Version requise invalide : chaque nombre va de 0 à 9");
     if (options.aiVersionBible[0] < 0 || options.aiVersionBible[0] > 255 || options.aiVersionBible[1] < 0 ||
@@ -69,8 +115,7 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
     ecrivain.aNoms.clear();
     if (options.bSectionNoms) {
         for (int i = 0; i < 66; i++) {
-            if (source.asNomsLivres[i].empty()) continue;
-            std::string sNom = conversion.sVersCP1252(source.asNomsLivres[i]);
+            std::string sNom = sConvertit(asNoms[i], "le nom du livre " + std::string(pszCodeLivre(i)));
             if (sNom.size() > 35) {
                 asAvertissements.push_back("Nom du livre " + std::string(pszCodeLivre(i)) + " coupé à 35 octets");
                 sNom.resize(35);
@@ -79,11 +124,11 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
         }
         std::string sPsaume = options.sNomPsaume;
         if (sPsaume.empty()) {
-            sPsaume = source.asNomsLivres[18];
+            sPsaume = asNoms[18];
             if (!sPsaume.empty() && (sPsaume.back() == 's' || sPsaume.back() == 'S')) sPsaume.pop_back();
         }
         if (!sPsaume.empty()) {
-            std::string sNom = conversion.sVersCP1252(sPsaume);
+            std::string sNom = sConvertit(sPsaume, "le nom d'un psaume");
             if (sNom.size() > 35) sNom.resize(35);
             ecrivain.aNoms.emplace_back(-18, sNom);
         }
@@ -100,7 +145,9 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
             asErreurs.push_back("Verset 0 hors des psaumes : " + sReference(v));
             continue;
         }
-        switch (ecrivain.iAjouteVerset(v.iLivre, v.iChapitre, v.iVerset, conversion.sVersCP1252(v.sTexte))) {
+        std::string sLieu = (v.iLivre >= 0 && v.iLivre < 66 ? asNomsLieux[v.iLivre] : "") +
+                            " " + std::to_string(v.iChapitre) + ":" + std::to_string(v.iVerset);
+        switch (ecrivain.iAjouteVerset(v.iLivre, v.iChapitre, v.iVerset, sConvertit(v.sTexte, sLieu))) {
         case VERSET_TROP_LONG:
             asErreurs.push_back("Verset trop long (plus de 2047 octets) : " + sReference(v));
             break;
@@ -131,7 +178,13 @@ int iCompileBible(const sBibleSource &source, const sOptionsCompilation &options
                                    std::to_string(iVersets) + (iVersets > 1 ? " versets) : " : " verset) : ") + sLivres);
     }
     for (const std::string &s : source.asRemarques) asAvertissements.push_back(s);
+    if (asErreurs.size() > uErreurs) return COMPILATION_ERREUR;
+    if (conversion.iNombreRemplaces > 0 && !options.bRemplacerInconnus) {
+        inconnus.iNombre = conversion.iNombreRemplaces;
+        if (pInconnus) *pInconnus = inconnus;
+        return COMPILATION_INCONNUS;
+    }
     std::string sRapport = conversion.sRapport();
     if (!sRapport.empty()) asAvertissements.push_back(sRapport);
-    return asErreurs.size() > uErreurs ? 1 : 0;
+    return COMPILATION_REUSSIE;
 }

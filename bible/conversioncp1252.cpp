@@ -72,7 +72,7 @@ std::string cConversionCP1252::sVersCP1252(const std::string &sUTF8) {
         if (iResultat == -2) continue;
         if (iResultat < 0) {
             aRemplaces[u]++;
-            iNombreRemplaces++;
+            if (iNombreRemplaces++ == 0) uPremierRemplace = u;
             s += '?';
         } else {
             s += static_cast<char>(iResultat);

@@ -15,6 +15,7 @@ public:
     // Characters replaced so far, with their number of occurrences.
     std::map<uint32_t, int> aRemplaces;
     int iNombreRemplaces = 0;
+    uint32_t uPremierRemplace = 0;
     // Report of the replacements ("" when none), in Windows-1252: count and a
     // few examples as U+XXXX.
     std::string sRapport(size_t uExemples = 8) const;

@@ -59,6 +59,14 @@ std::string cFichierBible::sMessageRefus() const {
     return szMessage;
 }
 
+cLaBible *cFichierBible::pRemplaceBible(cFichierBible &nouvelle) {
+    cLaBible *pAncienne = pBible;
+    pBible = nouvelle.pBible;
+    nouvelle.pBible = nullptr;
+    PrendLangue(nouvelle.pszTexte() ? nouvelle.pszTexte() : "");
+    return pAncienne;
+}
+
 void cFichierBible::PrendLangue(const char *pszLangue) {
     size_t uTaille = std::strlen(pszLangue) + 1;
     char *pszCopie = static_cast<char *>(std::malloc(uTaille));

@@ -26,6 +26,11 @@ public:
     // The message about this file when it was refused: "FILE : cause ...".
     std::string sMessageRefus() const;
 
+    // Takes the loaded Bible of another entry read from the same file, written
+    // again: its language and its Bible. Returns the Bible held so far (null
+    // when none), which the caller keeps while results still show its verses.
+    cLaBible *pRemplaceBible(cFichierBible &nouvelle);
+
     int32_t iType() override { return TYPE_FICHIER_BIBLE; }
 
     char szFichier[TAILLE_NOM_FICHIER_BIBLE];

@@ -53,7 +53,8 @@ public:
     // when the verse position is 0 or more; otherwise the verses from it on,
     // within its book and, when the chapter position is 0 or more, within its
     // chapter. Negative positions count as 0 for the start. With bDecoche each
-    // verse loses its check mark. Having no pattern, it shows its verses without highlight.
+    // verse loses its check mark. Having no pattern, it shows its verses
+    // without highlight.
     // Empty when the address holds no verse of the book; null when memory runs out.
     cResultats *pPassage(int16_t sLivre, int16_t sChapitre, int16_t sVerset, int bDecoche);
     // A new result set of every checked verse in Bible order, with no

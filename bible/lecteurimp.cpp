@@ -4,65 +4,11 @@
 #include <cstring>
 
 #include "bible/conversioncp1252.h"
+#include "bible/lecteurxml.h"
 #include "bible/livresbible.h"
 #include "bible/sourcebible.h"
 
 namespace {
-
-// One tag of the markup: its name, whether it closes or is empty, its attributes.
-struct sBalise {
-    std::string sNom;
-    bool bFermante = false;
-    bool bVide = false;
-    std::map<std::string, std::string> aAttributs;
-};
-
-sBalise AnalyseBalise(const std::string &sInterieur) {
-    sBalise b;
-    size_t i = 0;
-    const size_t n = sInterieur.size();
-    if (i < n && sInterieur[i] == '/') {
-        b.bFermante = true;
-        i++;
-    }
-    size_t uDebut = i;
-    while (i < n && !std::isspace(static_cast<unsigned char>(sInterieur[i])) && sInterieur[i] != '/') i++;
-    b.sNom = sInterieur.substr(uDebut, i - uDebut);
-    std::transform(b.sNom.begin(), b.sNom.end(), b.sNom.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    b.bVide = !sInterieur.empty() && sInterieur.back() == '/';
-    while (i < n) {
-        while (i < n && (std::isspace(static_cast<unsigned char>(sInterieur[i])) || sInterieur[i] == '/')) i++;
-        size_t uNom = i;
-        while (i < n && sInterieur[i] != '=' && !std::isspace(static_cast<unsigned char>(sInterieur[i]))) i++;
-        std::string sAttribut = sInterieur.substr(uNom, i - uNom);
-        if (i >= n || sInterieur[i] != '=') continue;
-        i++;
-        char cGuillemet = i < n ? sInterieur[i] : 0;
-        if (cGuillemet != '"' && cGuillemet != '\'') continue;
-        size_t uValeur = ++i;
-        while (i < n && sInterieur[i] != cGuillemet) i++;
-        b.aAttributs[sAttribut] = sInterieur.substr(uValeur, i - uValeur);
-        if (i < n) i++;
-    }
-    return b;
-}
-
-std::string sEntite(const std::string &sNom) {
-    if (sNom == "amp") return "&";
-    if (sNom == "lt") return "<";
-    if (sNom == "gt") return ">";
-    if (sNom == "quot") return "\"";
-    if (sNom == "apos") return "'";
-    if (sNom == "nbsp") return " ";
-    if (sNom.size() > 1 && sNom[0] == '#') {
-        unsigned long u = sNom[1] == 'x' || sNom[1] == 'X' ? std::strtoul(sNom.c_str() + 2, nullptr, 16)
-                                                         : std::strtoul(sNom.c_str() + 1, nullptr, 10);
-        if (u == 0 || u > 0x10FFFF) return "";
-        return cConversionCP1252::sCodeEnUTF8(static_cast<uint32_t>(u));
-    }
-    return "";
-}
 
 // Elements dropped with their content: notes, variant readings, cross-references,
 // the speakers named above the lines of a dialogue.
@@ -305,4 +251,10 @@ void LitExportSWORD(const std::string &sTexte, sBibleSource &bible, bool bPiedsD
         bible.asRemarques.push_back("Livres sans nom dans le module, nommés par leur clé SWORD : " + sSansNom);
     if (iVidesIgnores > 0)
         bible.asRemarques.push_back(std::to_string(iVidesIgnores) + " verset(s) vide(s) dans la source, omis");
+}
+
+void DepouilleOSIS(const std::string &sBalises, std::string &sTexte, std::string &sTitrePsaume) {
+    sTexteBalise texte = DepouilleBalises(sBalises, false);
+    sTexte = std::move(texte.sTexte);
+    sTitrePsaume = std::move(texte.sTitrePsaume);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "bible/encodagetexte.h"
 #include "bible/livresbible.h"
 #include "bible/sourcebible.h"
 
@@ -239,19 +240,30 @@ int iLitDossierUSFM(const std::string &sDossier, sBibleSource &bible, std::strin
         if ((sExtension == ".sfm" || sExtension == ".usfm") && it->is_regular_file()) aFichiers.push_back(it->path());
     }
     if (erreur) {
-        sErreur = "dossier illisible : " + sDossier + " (" + erreur.message() + ")";
+        sErreur = "dossier illisible : " + sPourMessage(sDossier) + " (" + erreur.message() + ")";
         return 1;
     }
     if (aFichiers.empty()) {
-        sErreur = "aucun fichier .sfm ou .usfm dans " + sDossier;
+        sErreur = "aucun fichier .sfm ou .usfm dans " + sPourMessage(sDossier);
         return 1;
     }
     std::sort(aFichiers.begin(), aFichiers.end());
-    for (const fs::path &chemin : aFichiers) {
-        std::ifstream fichier(chemin, std::ios::binary);
-        std::string sTexte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-        if (sTexte.compare(0, 3, "\xEF\xBB\xBF") == 0) sTexte.erase(0, 3);
+    std::map<int, std::string> aFichierDuLivre;
+    for (size_t k = 0; k < aFichiers.size(); k++) {
+        if (!bible.bContinue(k, aFichiers.size())) return LECTURE_ANNULEE;
+        std::ifstream fichier(aFichiers[k], std::ios::binary);
+        std::string sOctets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>()), sTexte;
+        pszTexteEnUTF8(sOctets, sTexte);
+        size_t uAvant = bible.aVersets.size();
         LitLivreUSFM(sTexte, bible);
+        if (bible.aVersets.size() == uAvant) continue;
+        std::string sNom = aFichiers[k].filename().string();
+        auto livre = aFichierDuLivre.emplace(bible.aVersets[uAvant].iLivre, sNom);
+        if (!livre.second) {
+            sErreur = "deux fichiers pour le même livre " + std::string(pszCodeLivre(livre.first->first)) + " : " +
+                      sPourMessage(livre.first->second + " et " + sNom);
+            return LECTURE_ERREUR;
+        }
     }
     std::stable_sort(bible.aVersets.begin(), bible.aVersets.end(),
                      [](const sVersetSource &a, const sVersetSource &b) { return a.iLivre < b.iLivre; });

@@ -1,7 +1,7 @@
 // One verse as shown in the results window: its reference, its text as read
-// and without punctuation (both with highlight runs), and its check mark. The
-// Bible owns its verses; result sets only point to them, so a check mark shows
-// in every result.
+// and without punctuation, and its check mark. The Bible owns its verses;
+// result sets only point to them, so a check mark shows in every result, and
+// each result makes the verse's highlight runs when it draws it.
 #pragma once
 #include <cstddef>
 

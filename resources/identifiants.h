@@ -194,6 +194,20 @@
 #define ID_APROPOS_REMARQUES 613
 
 
+// ---- Adding a Bible (Fichier > Ajouter une Bible...) ------------------------
+#define CMD_AJOUTER_BIBLE 5900
+#define DLG_AJOUT_BIBLE 2300
+#define TXT_AJOUT_BIBLE_NOM 2301
+#define EDT_AJOUT_BIBLE_NOM 2302
+#define TXT_AJOUT_BIBLE_AUTEUR 2303
+#define EDT_AJOUT_BIBLE_AUTEUR 2304
+#define TXT_AJOUT_BIBLE_INFORMATIONS 2305
+#define EDT_AJOUT_BIBLE_INFORMATIONS 2306
+#define PRG_AJOUT_BIBLE 2307
+#define CTL_AJOUT_BIBLE_ETAT 2308
+#define CTL_AJOUT_BIBLE_SOURCE 2309
+
+
 // ---- Printing --------------------------------------------------------------
 
 

@@ -7,6 +7,7 @@
 #include "bible/fichierbible.h"
 #include "bible/labible.h"
 #include "bible/listebibles.h"
+#include "bible/refusbibles.h"
 #include "display/action.h"
 #include "display/contextelargeurfixe.h"
 #include "display/couleurssurbrillance.h"
@@ -113,6 +114,8 @@ cModele::~cModele() {
     delete pBibles;
     pBibles = nullptr;
     pVersets = nullptr;
+    for (cLaBible *pBible : apBiblesRemplacees) delete pBible;
+    apBiblesRemplacees.clear();
     delete pOptions;
     pOptions = nullptr;
 }
@@ -184,6 +187,34 @@ int cModele::bChoisitBible(int32_t i) {
     iBible = i;
     pVersets = pFichier->pBible;
     return 1;
+}
+
+int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
+    if (!pBibles) return 0;
+    int bSucces = 0;
+    auto *pNouvelle = new (std::nothrow) cFichierBible(pszFichier, &bSucces, pszDossier);
+    if (!pNouvelle || !bSucces) {
+        // Reading shows nothing itself: the refused file is told here, by name.
+        if (pNouvelle) iBoiteMessage(pNouvelle->sMessageRefus().c_str(), pszTitreLectureBible());
+        delete pNouvelle;
+        return 0;
+    }
+    int32_t i = pBibles->iChercheFichier(pszFichier, 0);
+    if (i >= 0) {
+        cLaBible *pAncienne = pBibles->pFichier(i)->pRemplaceBible(*pNouvelle);
+        delete pNouvelle;
+        if (pAncienne) apBiblesRemplacees.push_back(pAncienne);
+        if (i == iBible) iBible = -1;  // chosen again below, with its new verses
+    } else {
+        i = pBibles->iNombre();
+        // Appended while the menu has room (1301 to 1399): the sorted insertion would
+        // move the Bibles that results already shown refer to by position.
+        if (i >= 99 || pBibles->cListeObjetsTypes::iAjoute(pNouvelle) != 0) {
+            delete pNouvelle;
+            return 0;
+        }
+    }
+    return bChoisitBible(i);
 }
 
 cNomsLivres *cModele::pNomsBible(int32_t i) {

@@ -5,6 +5,7 @@
 // its settings in the preference store.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "display/copieversets.h"
 #include "display/listeactions.h"
@@ -124,7 +125,19 @@ public:
     cListeActions *pNavigation;
     int32_t iBible;
 
+    // Adds the Bible of file pszFichier of folder pszDossier (null: the working
+    // directory, where the program reads its Bibles), just written,
+    // and makes it current. A file new to the catalogue is appended (results
+    // already shown keep their Bible's position); a file the catalogue holds
+    // has its entry take the new Bible, the old one staying in memory for the
+    // results that show its verses. 1 when done; 0 when the file does not load
+    // (its messages shown) or the menu is full.
+    int bAjouteBible(const char *pszFichier, const char *pszDossier = nullptr);
+
 private:
+    // Bibles replaced by bAjouteBible, kept as long as the model.
+    std::vector<cLaBible *> apBiblesRemplacees;
+
     void LitReglages();
     // pAffiche for a result made from the verses of Bible iBibleResultat.
     cAction *pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,

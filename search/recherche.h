@@ -1,7 +1,8 @@
 // The search engine: runs a prepared pattern over a list of verses and builds
 // the result set of the verses kept and the number of occurrences found; the
-// result makes a verse's highlight runs only when the verse is drawn. The plain run tests each verse by itself; the range run
-// looks for windows of consecutive verses that hold every keyword between them.
+// result makes a verse's highlight runs only when the verse is drawn. The
+// plain run tests each verse by itself; the range run looks for windows of
+// consecutive verses that hold every keyword between them.
 //
 // Each verse list searched often (a whole Bible) gets folded copies of its
 // texts, made on its first search in a folding mode: a search then scans one

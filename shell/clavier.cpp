@@ -37,6 +37,7 @@ sActionTouche ActionTouche(uint32_t uTouche, bool bCtrl, bool bShift) {
     case TOUCHE_F: return bCtrl && !bShift ? Commande(CMD_RECHERCHER) : Rien();
     // Ctrl+G: the passage chooser, whose reference field has the focus.
     case TOUCHE_G: return bCtrl && !bShift ? Commande(CMD_LIRE_LA_BIBLE) : Rien();
+    case TOUCHE_O: return bCtrl && !bShift ? Commande(CMD_AJOUTER_BIBLE) : Rien();
     case TOUCHE_F1: return Commande(CMD_AIDE);
     case TOUCHE_F2: return Commande(CMD_ENREGISTRER);
     case TOUCHE_F3: return Commande(CMD_RECHERCHER);

@@ -18,6 +18,7 @@ enum : uint32_t {
     TOUCHE_A = 0x41,
     TOUCHE_F = 0x46,
     TOUCHE_G = 0x47,
+    TOUCHE_O = 0x4F,
     TOUCHE_F1 = 0x70,
     TOUCHE_F2 = 0x71,
     TOUCHE_F3 = 0x72,

@@ -7,6 +7,7 @@
 #include "bible/dossierbibles.h"
 #include "bible/listebibles.h"
 #include "bible/win32/dialogueautresbibles.h"
+#include "bible/win32/dialogueajoutbible.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
 #include "display/action.h"
@@ -294,6 +295,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     switch (uCommande) {
     case COMMANDE_DEMARRAGE_ACTION: ActionDemarrage(); break;
     case CMD_QUITTER: SendMessageA(hFenetre, WM_CLOSE, 0, 0); break;
+    case CMD_AJOUTER_BIBLE: AjouteBible(); break;
     case CMD_IMPRIMER: Imprime(hFenetre, modele); break;
     case CMD_COCHER_AFFICHES:
     case CMD_DECOCHER_AFFICHES:
@@ -355,6 +357,13 @@ void cFenetrePrincipale::ChoisitAutreBible() {
     if (iChoisie < 0) return;
     cSectionAttente attente;
     if (modele.bChoisitBible(iChoisie)) CocheBible(hMenu, modele.iBible);
+}
+
+void cFenetrePrincipale::AjouteBible() {
+    std::string sFichier;
+    if (iAjouteBible(hFenetre, sFichier) != IDOK) return;
+    cSectionAttente attente;
+    if (modele.bAjouteBible(sFichier.c_str())) ReconstruitMenu();
 }
 
 void cFenetrePrincipale::ActionDemarrage() {

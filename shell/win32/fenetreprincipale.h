@@ -78,6 +78,8 @@ private:
     void ActionDemarrage();
     // « Autres Bibles… »: the list of every Bible; the one chosen becomes current.
     void ChoisitAutreBible();
+    // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
+    void AjouteBible();
     cResultats *pResultatsCourants();
 
     cMoteurGraphiqueWin32 &moteur;

@@ -254,3 +254,17 @@ lit_menu_bibles() {
 texte_ini() {
     iconv -f CP1252 -t UTF-8 "$1/Tessaradon-Dididororuv.ini"
 }
+
+# Geometry (WxH+X+Y) of window $1 on the screen.
+geometrie_fenetre() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { l = $2 } /^HEIGHT=/ { h = $2 }
+        END { printf "%dx%d+%d+%d", l, h, x, y }'
+}
+
+# The text of window $1 read from the screen (a crop scaled 3x, tesseract in French).
+tesseract_fenetre() {
+    capture "$travail/lecture.png"
+    convert "$travail/lecture.png" -crop "$(geometrie_fenetre "$1")" +repage -resize 300% "$travail/lecture-3x.png"
+    tesseract "$travail/lecture-3x.png" - -l fra 2>/dev/null
+}

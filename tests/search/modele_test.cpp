@@ -365,3 +365,43 @@ TEST(ModeleSansBible, RienAChercherNiAfficher) {
     EXPECT_FALSE(modele.bTraiteCommande(1301, 0, 0, nullptr));
     EXPECT_EQ(modele.pActionCourante, nullptr);
 }
+
+TEST_F(Modele, BibleAjouteePendantLaSession) {
+    cModele modele(sDossier().c_str());
+    ASSERT_EQ(modele.pBibles->iNombre(), 2);
+    ASSERT_EQ(iCherche(modele, "terre"), LANCE_FAIT);
+    cReference *pVersetMontre = static_cast<cReference *>(modele.pActionCourante->pResultats->pObjet(0));
+    const int32_t iBibleResultat = modele.pActionCourante->iBible;
+    std::string sLangueResultat = modele.pBibles->pFichier(iBibleResultat)->pszTexte();
+
+    // A new file: appended, whatever its language's place, and made current.
+    cEcrivainBible ajoutee = PetiteBible();
+    ajoutee.Cartouche.sLangue = "Ajoutée";
+    dossier.Ecrit("ajoutee.kvx", ajoutee.sFichier());
+    ASSERT_EQ(modele.bAjouteBible("ajoutee.kvx", sDossier().c_str()), 1);
+    ASSERT_EQ(modele.pBibles->iNombre(), 3);
+    EXPECT_EQ(modele.iBible, 2);
+    EXPECT_STREQ(modele.pBibles->pFichier(2)->pszTexte(), "Ajoutée");
+    EXPECT_EQ(modele.pVersets, modele.pBibles->pFichier(2)->pBible);
+    EXPECT_EQ(modele.pBibles->pFichier(iBibleResultat)->pszTexte(), sLangueResultat);
+
+    // A file written again over one of the catalogue: its entry takes the new
+    // Bible; the result shown keeps the old verses, still alive.
+    cEcrivainBible remplacante;
+    remplacante.Cartouche.sLangue = "Remplaçante";
+    remplacante.iAjouteVerset(0, 1, 1, "Un seul verset.");
+    std::string sFichierResultat = modele.pBibles->pFichier(iBibleResultat)->szFichier;
+    dossier.Ecrit(sFichierResultat, remplacante.sFichier());
+    ASSERT_EQ(modele.bAjouteBible(sFichierResultat.c_str(), sDossier().c_str()), 1);
+    EXPECT_EQ(modele.pBibles->iNombre(), 3);
+    EXPECT_EQ(modele.iBible, iBibleResultat);
+    EXPECT_STREQ(modele.pBibles->pFichier(iBibleResultat)->pszTexte(), "Remplaçante");
+    EXPECT_EQ(modele.pVersets->iNombre(), 1);
+    EXPECT_STREQ(pVersetMontre->pTexte()->pszTexte(), "Au commencement, Dieu créa les cieux et la terre.");
+
+    // A file that does not load adds nothing.
+    dossier.Ecrit("abimee.kvx", "pas une Bible");
+    EXPECT_EQ(modele.bAjouteBible("abimee.kvx", sDossier().c_str()), 0);
+    EXPECT_EQ(modele.pBibles->iNombre(), 3);
+    EXPECT_EQ(modele.iBible, iBibleResultat);
+}

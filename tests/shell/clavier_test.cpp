@@ -52,6 +52,8 @@ TEST(Clavier, TableDesTouches) {
         {TOUCHE_A, true, false, "commande 1010"},
         {TOUCHE_A, false, true, "rien"},
         {TOUCHE_F, true, false, "commande 1400"},
+        {TOUCHE_O, true, false, "commande 5900"},
+        {TOUCHE_O, false, false, "rien"},
         {TOUCHE_F1, false, false, "commande 1901"},
         {TOUCHE_F2, true, false, "commande 1201"},
         {TOUCHE_F3, false, true, "commande 1400"},

@@ -1,5 +1,6 @@
-// kvx: the Bible compiler. Builds Bible files (.kvx) from USFM books or from a
-// SWORD module, and shows, checks or lists the content of a Bible file.
+// kvx: the Bible compiler. Builds Bible files (.kvx) from USFM books, a SWORD
+// module, OSIS or Zefania XML or verse-per-line text, and shows, checks or
+// lists the content of a Bible file.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,14 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "bible/compilateurbible.h"
+#include "bible/ajoutbible.h"
 #include "bible/conversioncp1252.h"
 #include "bible/diagnosticbible.h"
+#include "bible/importbible.h"
+#include "bible/nomslivres.h"
 #include "bible/labible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/systeme.h"
-#include "settings/remplacefichier.h"
+#include "win32/consoleutf8.h"
 
 #ifdef _WIN32
 #define popen _popen
@@ -36,6 +39,14 @@ const char *const pszAide =
     "kvx - compilateur de Bibles de la Dididororuv Tessaradon\n"
     "\n"
     "Usage :\n"
+    "  kvx importe FICHIER|DOSSIER -o FICHIER.kvx [options d'en-tête]\n"
+    "      Compile une Bible dont le format est reconnu à son contenu : livres\n"
+    "      USFM (un dossier, ou un seul livre), export SWORD (mod2imp), OSIS\n"
+    "      (XML), Zefania (XML), un verset par ligne (« Gen 1:1 texte »), ou\n"
+    "      « livre<tab>chapitre<tab>verset<tab>texte » avec ses lignes d'en-tête\n"
+    "      « # ». Le texte est en UTF-8 (avec ou sans marque d'ordre), UTF-16 ou\n"
+    "      Windows-1252. Nom, auteur et informations par défaut : ceux que donne\n"
+    "      le fichier. Dit le format lu.\n"
     "  kvx usfm DOSSIER -o FICHIER.kvx [options d'en-tête]\n"
     "      Compile les livres USFM (*.sfm, *.usfm) d'un dossier.\n"
     "  kvx sword MODULE -o FICHIER.kvx [options d'en-tête]\n"
@@ -61,6 +72,13 @@ const char *const pszAide =
     "  --nom-psaume TEXTE        Nom d'un psaume seul (défaut : le nom du livre\n"
     "                            des Psaumes sans son « s » final).\n"
     "  --sans-noms               N'écrit pas la section des noms des livres.\n"
+    "  --langue-livres fr|en|es|de\n"
+    "                            Langue des noms des livres que la source ne\n"
+    "                            nomme pas (défaut : celle de la source, sinon\n"
+    "                            celle du début de --langue, sinon le français).\n"
+    "  --remplacer               Écrit « ? » à la place des caractères que la\n"
+    "                            concordance ne sait pas afficher (grec, hébreu...) ;\n"
+    "                            sans cette option, un tel texte est refusé.\n"
     "  --pieds-de-mouche         (sword) Garde les pieds-de-mouche « ¶ » de\n"
     "                            paragraphe, écartés par défaut.\n"
     "\n"
@@ -79,14 +97,19 @@ const char *const pszAide =
     "l'identité du livre (à défaut, le nom de sa clé SWORD) ; les livres hors\n"
     "des 66 sont ignorés et comptés (« 12 livres hors des 66 ignorés »).\n"
     "\n"
-    "Le texte est converti de UTF-8 en Windows-1252 : apostrophes et guillemets\n"
+        "Les livres sont reconnus à leurs codes (OSIS, USFM, numéros Zefania) ou à\n"
+    "leurs noms français, anglais, espagnols ou allemands ; ceux hors des 66\n"
+    "sont ignorés et comptés ; les titres de psaumes deviennent le verset 0.\n"
+    "\n"
+    "Le texte est converti en Windows-1252 : apostrophes et guillemets\n"
     "typographiques deviennent ' et \" (la recherche ne confond pas ’ et ' :\n"
-    "ainsi l'apostrophe du clavier trouve le verset), les caractères hors de la\n"
-    "page de code sont remplacés par « ? » et signalés. Le fichier est écrit à\n"
-    "côté sous un nom temporaire, puis renommé.\n";
+    "ainsi l'apostrophe du clavier trouve le verset). Un texte qui contient des\n"
+    "caractères hors de cette page de code est refusé avant toute écriture,\n"
+    "sauf avec --remplacer. Le fichier est écrit à côté sous un nom temporaire,\n"
+    "puis renommé.\n";
 
 int Usage() {
-    Ecrit(stderr, "Usage : kvx usfm|sword|info|verifie|texte ... (kvx --help pour l'aide)\n");
+    Ecrit(stderr, "Usage : kvx importe|usfm|sword|info|verifie|texte ... (kvx --help pour l'aide)\n");
     return 2;
 }
 
@@ -113,19 +136,22 @@ std::string sArgumentUTF8(const char *psz) {
 #endif
 }
 
-int iCompile(bool bUSFM, int argc, char **argv) {
+enum eSource { SOURCE_IMPORTEE, SOURCE_USFM, SOURCE_SWORD };
+
+int iCompile(eSource eLue, int argc, char **argv) {
     if (argc < 3) return Usage();
     std::string sSource = argv[2];
     std::string sSortie;
     sOptionsCompilation options;
-    bool bDate = false, bHeure = false, bPiedsDeMouche = false;
+    bool bDate = false, bHeure = false, bLangue = false, bInformations = false, bAuteur = false;
+    bool bPiedsDeMouche = false;
     for (int i = 3; i < argc; i++) {
         std::string sOption = argv[i];
-        if (sOption == "--sans-noms") {
-            options.bSectionNoms = false;
+        if (sOption == "--sans-noms" || sOption == "--remplacer") {
+            (sOption == "--sans-noms" ? options.bSectionNoms : options.bRemplacerInconnus) = sOption == "--remplacer";
             continue;
         }
-        if (sOption == "--pieds-de-mouche" && !bUSFM) {
+        if (sOption == "--pieds-de-mouche" && eLue == SOURCE_SWORD) {
             bPiedsDeMouche = true;
             continue;
         }
@@ -134,11 +160,13 @@ int iCompile(bool bUSFM, int argc, char **argv) {
         if (sOption == "-o")
             sSortie = pszValeur;
         else if (sOption == "--langue")
-            options.sLangue = sArgumentUTF8(pszValeur);
+            options.sLangue = sArgumentUTF8(pszValeur), bLangue = true;
         else if (sOption == "--informations")
-            options.sInformations = sArgumentUTF8(pszValeur);
+            options.sInformations = sArgumentUTF8(pszValeur), bInformations = true;
         else if (sOption == "--auteur")
-            options.sAuteur = sArgumentUTF8(pszValeur);
+            options.sAuteur = sArgumentUTF8(pszValeur), bAuteur = true;
+        else if (sOption == "--langue-livres" && iLangueLivres(pszValeur) >= 0)
+            options.iLangueLivres = iLangueLivres(pszValeur);
         else if (sOption == "--nom-psaume")
             options.sNomPsaume = sArgumentUTF8(pszValeur);
         else if (sOption == "--version-bible" && bTroisNombres(pszValeur, '.', options.aiVersionBible))
@@ -170,7 +198,19 @@ int iCompile(bool bUSFM, int argc, char **argv) {
     }
 
     sBibleSource source;
-    if (bUSFM) {
+    if (eLue == SOURCE_IMPORTEE) {
+        std::string sFormat, sErreur;
+        if (iLitSourceBible(sArgumentUTF8(sSource.c_str()), source, sFormat, sErreur) != LECTURE_REUSSIE) {
+            Ecrit(stderr, "kvx : " + sErreur + "\n");
+            return 1;
+        }
+        Ecrit(stdout, "Format lu : " + sFormat + "\n");
+        std::string sNom, sAuteur, sInformations;
+        ProposeEnTete(source, sArgumentUTF8(sSource.c_str()), sNom, sAuteur, sInformations);
+        if (!bLangue) options.sLangue = sNom;
+        if (!bAuteur) options.sAuteur = sAuteur;
+        if (!bInformations) options.sInformations = sInformations;
+    } else if (eLue == SOURCE_USFM) {
         std::string sErreur;
         if (iLitDossierUSFM(sSource, source, sErreur)) {
             Ecrit(stderr, "kvx : " + sErreur + "\n");
@@ -200,28 +240,22 @@ int iCompile(bool bUSFM, int argc, char **argv) {
         LitExportSWORD(sExport, source, bPiedsDeMouche);
     }
 
-    cEcrivainBible ecrivain;
-    std::vector<std::string> asErreurs, asAvertissements;
-    int iResultat = iCompileBible(source, options, ecrivain, asErreurs, asAvertissements);
+    std::vector<std::string> asAvertissements;
+    std::string sErreur;
+    sCaracteresInconnus inconnus;
+    int iResultat = iEcritBibleCompilee(source, options, sSortie, sErreur, asAvertissements, &inconnus);
     for (const std::string &s : asAvertissements) Ecrit(stderr, "avertissement : " + s + "\n");
-    for (const std::string &s : asErreurs) Ecrit(stderr, "erreur : " + s + "\n");
-    if (iResultat != 0) return 1;
-
-    std::string sOctets = ecrivain.sFichier();
-    std::string sTemporaire = sSortie + ".tmp";
-    FILE *pFichier = std::fopen(sTemporaire.c_str(), "wb");
-    bool bEcrit = pFichier && std::fwrite(sOctets.data(), 1, sOctets.size(), pFichier) == sOctets.size();
-    if (pFichier && std::fclose(pFichier) != 0) bEcrit = false;
-    if (!bEcrit || iRemplaceFichier(sTemporaire.c_str(), sSortie.c_str()) != 0) {
-        std::remove(sTemporaire.c_str());
-        Ecrit(stderr, "kvx : impossible d'écrire " + sSortie + "\n");
-        return 1;
+    if (iResultat == COMPILATION_ERREUR) Ecrit(stderr, "erreur : " + sErreur + "\n");
+    if (iResultat == COMPILATION_INCONNUS) {
+        std::fputs(("kvx : " + sMessageInconnus(KVX_MESSAGE_INCONNUS, inconnus) + "\n").c_str(), stderr);
+        Ecrit(stderr, "kvx : rien n'est écrit ; --remplacer les écrit « ? ».\n");
     }
+    if (iResultat != COMPILATION_REUSSIE) return 1;
     int iLivres = 0;
     for (size_t i = 0; i < source.aVersets.size(); i++)
         if (i == 0 || source.aVersets[i].iLivre != source.aVersets[i - 1].iLivre) iLivres++;
-    Ecrit(stdout, sSortie + " : " + std::to_string(iLivres) + " livres, " + std::to_string(ecrivain.iNombreVersets()) +
-                      " versets, " + std::to_string(sOctets.size()) + " octets\n");
+    Ecrit(stdout, sSortie + " : " + std::to_string(iLivres) + " livres, " + std::to_string(source.aVersets.size()) +
+                      " versets\n");
     return 0;
 }
 
@@ -275,13 +309,16 @@ int iInspecte(const std::string &sCommande, const char *pszFichier) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    ConsoleEnUTF8();
     if (argc < 2) return Usage();
     std::string sCommande = argv[1];
     if (sCommande == "--help" || sCommande == "-h" || sCommande == "aide") {
         Ecrit(stdout, pszAide);
         return 0;
     }
-    if (sCommande == "usfm" || sCommande == "sword") return iCompile(sCommande == "usfm", argc, argv);
+    if (sCommande == "importe") return iCompile(SOURCE_IMPORTEE, argc, argv);
+    if (sCommande == "usfm" || sCommande == "sword")
+        return iCompile(sCommande == "usfm" ? SOURCE_USFM : SOURCE_SWORD, argc, argv);
     if ((sCommande == "info" || sCommande == "verifie" || sCommande == "texte") && argc == 3)
         return iInspecte(sCommande, argv[2]);
     return Usage();

@@ -1,0 +1,7 @@
+// An OSIS or Zefania file of any content (lecturebible.h says what must hold).
+#include "lecturebible.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t uTaille) {
+    EssaieLecteurs(pData, uTaille, {iLitOSIS, iLitZefania});
+    return 0;
+}
