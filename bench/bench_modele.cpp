@@ -3,7 +3,8 @@
 // the same pattern in the same binary; and a move in the navigation history
 // over a result of 10,000 verses next to the layout of that result; painting
 // a window over a small and a whole-Bible result; the heap that a history of
-// many broad searches holds.
+// many broad searches holds; the live count of the search dialog next to the
+// engine's run of the same expression.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "display/miseenpage.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "search/comptedirect.h"
 #include "search/motcle.h"
 #include "search/modele.h"
 #include "search/motifrecherche.h"
@@ -54,7 +56,8 @@ struct sBanc {
         cEcrivainBible ecrivain;
         std::vector<std::string> asErreurs, asAvertissements;
         sOptionsCompilation options;
-        options.sLangue = "Français";
+        // UTF-8, as the compiler reads its header texts.
+        options.sLangue = "Fran\xC3\xA7" "ais";
         if (iCompileBible(source, options, ecrivain, asErreurs, asAvertissements) != 0) {
             sErreur = "la Bible française ne se compile pas";
             return;
@@ -208,6 +211,22 @@ void BM_DessineResultat(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The live count, from the dialog's settings to its line: the search OK would
+// run, counted and dropped, the verses' highlights given back. Read against
+// BM_RechercheMoteur of the same expression; a result is shown meanwhile.
+void BM_CompteDirect(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    cModele &modele = *banc.pModele;
+    const sCas &cas = aCas[state.range(0)];
+    Regle(modele, cas);
+    modele.Lance();
+    const sReglagesRecherche reglages = modele.Reglages();
+    char szLigne[128];
+    for (auto _ : state) LigneCompteDirect(modele, cas.pszExpression, reglages, szLigne, sizeof szLigne);
+    state.SetLabel(std::string(cas.pszNom) + " : " + szLigne);
+}
+
 size_t uTasUtilise() {
 #if defined(__GLIBC__)
     struct mallinfo2 info = mallinfo2();
@@ -245,6 +264,7 @@ BENCHMARK(BM_HistoriqueRecherchesET)->Arg(10)->Arg(1000)->Iterations(1)->Unit(be
 BENCHMARK(BM_DessineResultat)->Arg(30)->Arg(31000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompteDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MiseEnPageDixMille)->Unit(benchmark::kMicrosecond);
 

@@ -85,6 +85,7 @@ cPopupMenu *pMenuContextuel(cModele &modele, int32_t y) {
     pMenu->iAjouteItem("Copier tous les versets cochés dans le presse-papiers", 0, COMMANDE_COPIER_COCHES);
     pMenu->iAjouteSeparateur();
     pMenu->iAjouteItem("Afficher les versets cochés", 0, COMMANDE_VERSETS_COCHES);
+    pMenu->iAjouteItem("Répartition par livre\tF6", 0, COMMANDE_REPARTITION_LIVRES);
     pMenu->iAjouteSeparateur();
     cListeActions *pNavigation = modele.pNavigation;
     pMenu->iAjouteItem("Résultat précédent\tCtrl+PagePrécédente", !(pNavigation && pNavigation->bPrecedentPossible()),

@@ -100,6 +100,8 @@
 #define ID_RECH_TOUTE_BIBLE 347
 #define ID_RECH_AFFICHES 348
 #define ID_AIDE 9
+// The live count under the expression.
+#define ID_RECH_COMPTE 5770
 
 
 // ---- Passage chooser 360 ---------------------------------------------------
@@ -194,6 +196,11 @@
 #define ID_APROPOS_REMARQUES 613
 
 
+// ---- Window "Répartition par livre" (command 2150) ------------------------
+#define CTL_REPARTITION_COPIER 2152
+#define CTL_REPARTITION_ANCIEN 2153
+#define CTL_REPARTITION_NOUVEAU 2154
+#define CTL_REPARTITION_SURVOL 2155
 // ---- Adding a Bible (Fichier > Ajouter une Bible...) ------------------------
 #define CMD_AJOUTER_BIBLE 5900
 #define DLG_AJOUT_BIBLE 2300

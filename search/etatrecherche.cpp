@@ -7,6 +7,7 @@
 #include "search/resultats.h"
 #include "settings/ihmlangue.h"
 #include "settings/listeparametres.h"
+#include "settings/parametrelongint.h"
 #include "settings/optionsmodele.h"
 
 namespace {
@@ -195,32 +196,49 @@ void cEtatRecherche::Clic(int32_t iControle) {
     }
 }
 
-void cEtatRecherche::Valide(cModele &modele, const char *pszExpression, const char *pszEtendue) {
-    modele.iSource = bCoche(ID_RECH_AFFICHES) && bResultatNonVide(modele) ? 1 : 0;
-    modele.iIgnoreCasse = bCoche(ID_RECH_CASSE) ? 1 : 0;
-    modele.iIgnoreAccents = bCoche(ID_RECH_ACCENTS) ? 2 : 0;
-    modele.bMoinsEgalSauf = bCoche(ID_RECH_SAUF) ? 1 : 0;
-    modele.bDebutsDeMots = bCoche(ID_RECH_DEBUTS) ? 1 : 0;
-    modele.bFinsDeMots = bCoche(ID_RECH_FINS) ? 1 : 0;
-    modele.bIgnoreCaracteresSpeciaux = bCoche(ID_RECH_PONCTUATION) ? 1 : 0;
-    modele.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
-    if (bPresent(ID_RECH_ET)) modele.bETLogique = bCoche(ID_RECH_ET) ? 1 : 0;
-    if (bPresent(ID_RECH_ORDRE)) modele.bDansLOrdre = bCoche(ID_RECH_ORDRE) ? 1 : 0;
-
-    if (cListeParametres *pPlage = modele.Moteur.pOptions) {
-        if (bPresent(ID_RECH_PLAGE)) pPlage->Modifie(KVX_CLE_AVEC_PLAGE, bCoche(ID_RECH_PLAGE) ? 1 : 0);
-        const int64_t iLargeur = bPresent(ID_RECH_ETENDUE) ? iLargeurLue(pszEtendue) : -1;
-        if (iLargeur >= 0) pPlage->Modifie(KVX_CLE_ETENDUE_PLAGE, static_cast<int32_t>(iLargeur));
+sReglagesRecherche cEtatRecherche::Reglages(cModele &modele, const char *pszEtendue) {
+    sReglagesRecherche r = modele.Reglages();
+    r.iSource = bCoche(ID_RECH_AFFICHES) && bResultatNonVide(modele) ? 1 : 0;
+    r.iModePliage = (bCoche(ID_RECH_CASSE) ? 1 : 0) + (bCoche(ID_RECH_ACCENTS) ? 2 : 0);
+    r.bDebutsDeMots = bCoche(ID_RECH_DEBUTS) ? 1 : 0;
+    r.bFinsDeMots = bCoche(ID_RECH_FINS) ? 1 : 0;
+    r.bIgnoreCaracteresSpeciaux = bCoche(ID_RECH_PONCTUATION) ? 1 : 0;
+    if (bPresent(ID_RECH_ET)) r.bETLogique = bCoche(ID_RECH_ET) ? 1 : 0;
+    if (bPresent(ID_RECH_ORDRE)) r.bDansLOrdre = bCoche(ID_RECH_ORDRE) ? 1 : 0;
+    if (bPresent(ID_RECH_PLAGE)) r.bAvecPlage = bCoche(ID_RECH_PLAGE) ? 1 : 0;
+    // A width the setting refuses leaves the one it has.
+    const int64_t iLargeur = bPresent(ID_RECH_ETENDUE) ? iLargeurLue(pszEtendue) : -1;
+    cParametreLongInt *pEtendue = modele.Moteur.pOptions ? modele.Moteur.pOptions->pEntierNomme(KVX_CLE_ETENDUE_PLAGE) : nullptr;
+    if (pEtendue && iLargeur >= 0 && pEtendue->bDansPlage(static_cast<int32_t>(iLargeur)))
+        r.iEtenduePlage = static_cast<int32_t>(iLargeur);
+    r.bMoinsEgalSauf = bCoche(ID_RECH_SAUF) ? 1 : 0;
+    if (bCoche(ID_RECH_MOTS_CLES)) {
+        r.iMotifComme = 1;
+    } else if (bCoche(ID_RECH_EXACTE)) {
+        r.iMotifComme = 2;
+        r.bMoinsEgalSauf = 0;
     }
+    return r;
+}
 
+void cEtatRecherche::Valide(cModele &modele, const char *pszExpression, const char *pszEtendue) {
+    const sReglagesRecherche r = Reglages(modele, pszEtendue);
+    modele.iSource = r.iSource;
+    modele.iIgnoreCasse = r.iModePliage & 1;
+    modele.iIgnoreAccents = r.iModePliage & 2;
+    modele.iModePliage = r.iModePliage;
+    modele.bMoinsEgalSauf = r.bMoinsEgalSauf;
+    modele.bDebutsDeMots = r.bDebutsDeMots;
+    modele.bFinsDeMots = r.bFinsDeMots;
+    modele.bIgnoreCaracteresSpeciaux = r.bIgnoreCaracteresSpeciaux;
+    modele.bETLogique = r.bETLogique;
+    modele.bDansLOrdre = r.bDansLOrdre;
+    modele.iMotifComme = r.iMotifComme;
+    if (cListeParametres *pPlage = modele.Moteur.pOptions) {
+        pPlage->Modifie(KVX_CLE_AVEC_PLAGE, r.bAvecPlage);
+        pPlage->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
+    }
     std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", pszExpression ? pszExpression : "");
     if (modele.pHistorique) modele.pHistorique->AjouteExpression(modele.szExpression);
-
-    if (bCoche(ID_RECH_MOTS_CLES)) {
-        modele.iMotifComme = 1;
-    } else if (bCoche(ID_RECH_EXACTE)) {
-        modele.iMotifComme = 2;
-        modele.bMoinsEgalSauf = 0;
-    }
     modele.Sauve();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "resources/identifiants.h"
+#include "search/reglagesrecherche.h"
 
 class cModele;
 
@@ -41,6 +42,8 @@ public:
     // the text of the range width; a width that is not a number leaves the
     // setting unchanged, and the setting refuses a width out of its range.
     void Valide(cModele &modele, const char *pszExpression, const char *pszEtendue);
+    // The settings that Valide would give the model now, the model unchanged.
+    sReglagesRecherche Reglages(cModele &modele, const char *pszEtendue);
 
     // A control the template lacks: never read, never written to the model.
     void MarqueAbsent(int32_t iControle);

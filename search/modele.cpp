@@ -296,42 +296,86 @@ cAction *cModele::pAffichePassage(int *piRaison) {
     return pAction;
 }
 
-int cModele::Lance() {
-    cMotifRecherche *pMotif = pNouveauMotif(bETLogique, bDansLOrdre);
-    if (!pMotif) return LANCE_ALLOCATION;
-    int bToutes = pOptions ? pOptions->liValeur(OPTION_OU_TOUTES_OCCURRENCES) : 0;
-    if (pMotif->iInitialise(szExpression, iModePliage, bMoinsEgalSauf, bDebutsDeMots, bFinsDeMots,
-                            bIgnoreCaracteresSpeciaux, iMotifComme, bETLogique, bToutes, bDansLOrdre) != 0) {
-        delete pMotif;
-        return LANCE_MOTIF_VIDE;
-    }
+sReglagesRecherche cModele::Reglages() {
+    cListeParametres *pPlage = Moteur.pOptions;
+    return sReglagesRecherche{iSource,
+                              iModePliage,
+                              bMoinsEgalSauf,
+                              bDebutsDeMots,
+                              bFinsDeMots,
+                              bIgnoreCaracteresSpeciaux,
+                              iMotifComme,
+                              bETLogique,
+                              bDansLOrdre,
+                              pPlage ? pPlage->liValeur(KVX_CLE_AVEC_PLAGE) : 0,
+                              pPlage ? pPlage->liValeur(KVX_CLE_ETENDUE_PLAGE) : 0};
+}
+
+cListeObjets *cModele::pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee) {
     // Searching the verses shown gives a result of the Bible they come from,
     // which need not be the current one.
-    cListeObjets *pPortee = pVersets;
-    int32_t iBiblePortee = iBible;
-    if (iSource == 1 && pActionCourante && pActionCourante->pResultats && pActionCourante->pResultats->iNombre() > 0) {
-        pPortee = pActionCourante->pResultats;
-        iBiblePortee = pActionCourante->iBible;
+    *piBiblePortee = iBible;
+    if (reglages.iSource == 1 && pActionCourante && pActionCourante->pResultats &&
+        pActionCourante->pResultats->iNombre() > 0) {
+        *piBiblePortee = pActionCourante->iBible;
+        return pActionCourante->pResultats;
     }
-    if (!pPortee) {
+    return pVersets;
+}
+
+cResultats *cModele::pCherche(const char *pszExpression, const sReglagesRecherche &r, int bDecocher,
+                              int32_t *piBiblePortee, int *piCode) {
+    cMotifRecherche *pMotif = pNouveauMotif(r.bETLogique, r.bDansLOrdre);
+    *piCode = LANCE_ALLOCATION;
+    if (!pMotif) return nullptr;
+    int bToutes = pOptions ? pOptions->liValeur(OPTION_OU_TOUTES_OCCURRENCES) : 0;
+    if (pMotif->iInitialise(pszExpression, r.iModePliage, r.bMoinsEgalSauf, r.bDebutsDeMots, r.bFinsDeMots,
+                            r.bIgnoreCaracteresSpeciaux, r.iMotifComme, r.bETLogique, bToutes, r.bDansLOrdre) != 0) {
         delete pMotif;
-        return LANCE_SANS_BIBLE;
+        *piCode = LANCE_MOTIF_VIDE;
+        return nullptr;
     }
-    int bDecocher = pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_RECHERCHE) : 1;
-    if (!bDansLOrdre)
+    cListeObjets *pListe = pPortee(r, piBiblePortee);
+    if (!pListe) {
+        delete pMotif;
+        *piCode = LANCE_SANS_BIBLE;
+        return nullptr;
+    }
+    if (!r.bDansLOrdre)
         for (int32_t i = 0, n = pMotif->iNombre(); i < n; i++)
             if (cMotCle *pMot = pMotif->pMotCle(i)) pMot->iDepart = 0;
-    cResultats *pResultats =
-        Moteur.pOptions && Moteur.pOptions->liValeur(KVX_CLE_AVEC_PLAGE)
-            ? Moteur.pChercheSurPlage(pPortee, pMotif, bDecocher, Moteur.pOptions->liValeur(KVX_CLE_ETENDUE_PLAGE))
-            : Moteur.pCherche(pPortee, pMotif, bDecocher);
+    cResultats *pResultats = r.bAvecPlage ? Moteur.pChercheSurPlage(pListe, pMotif, bDecocher, r.iEtenduePlage)
+                                          : Moteur.pCherche(pListe, pMotif, bDecocher);
     if (!pResultats) {
         delete pMotif;
-        return LANCE_ALLOCATION;
+        return nullptr;
     }
+    *piCode = LANCE_FAIT;
+    return pResultats;
+}
+
+int cModele::Lance() {
+    int32_t iBiblePortee = iBible;
+    int iCode = LANCE_FAIT;
+    cResultats *pResultats =
+        pCherche(szExpression, Reglages(), pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_RECHERCHE) : 1,
+                 &iBiblePortee, &iCode);
+    if (!pResultats) return iCode;
     // Without a history entry the result is gone and nothing new is shown.
     if (!pAfficheDe(iBiblePortee, pResultats, 0, pOptions ? pOptions->liValeur(OPTION_AFFICHER_OCCURRENCES) : 1))
         return LANCE_ALLOCATION;
+    return LANCE_FAIT;
+}
+
+int cModele::iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
+                     int32_t *piOccurrences) {
+    int32_t iBiblePortee = iBible;
+    int iCode = LANCE_FAIT;
+    cResultats *pResultats = pCherche(pszExpression, reglages, 0, &iBiblePortee, &iCode);
+    if (!pResultats) return iCode;
+    *piVersets = pResultats->iNombre();
+    *piOccurrences = pResultats->pStats ? pResultats->pStats->iNombreOccurrences : -1;
+    delete pResultats;
     return LANCE_FAIT;
 }
 

@@ -11,6 +11,7 @@
 #include "display/listeactions.h"
 #include "search/historique.h"
 #include "search/recherche.h"
+#include "search/reglagesrecherche.h"
 #include "settings/sauvegardemodele.h"
 
 class cAction;
@@ -66,6 +67,14 @@ public:
     // or LANCE_ALLOCATION, LANCE_MOTIF_VIDE (no keyword, empty expression) or
     // LANCE_SANS_BIBLE, nothing being shown then.
     int Lance();
+    // The settings Lance searches with: the model's own.
+    sReglagesRecherche Reglages();
+    // Counts what a search of the expression with these settings would find,
+    // as Lance would find it, without showing it or changing any check mark:
+    // the Lance result code, and on LANCE_FAIT the number of verses and of
+    // occurrences.
+    int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
+                int32_t *piOccurrences);
     // Writes the settings, the history and the options to the preference store;
     // also what the application object calls when it writes everything out.
     void Sauve() override;
@@ -139,6 +148,12 @@ private:
     std::vector<cLaBible *> apBiblesRemplacees;
 
     void LitReglages();
+    // The search itself, for Lance and iCompte: the result (null with the
+    // code in *piCode) and the Bible its verses come from.
+    cResultats *pCherche(const char *pszExpression, const sReglagesRecherche &reglages, int bDecocher,
+                         int32_t *piBiblePortee, int *piCode);
+    // The verses a search with these settings goes through.
+    cListeObjets *pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee);
     // pAffiche for a result made from the verses of Bible iBibleResultat.
     cAction *pAfficheDe(int32_t iBibleResultat, cResultats *pResultats, int bEffaceSurbrillances,
                         int bAfficheOccurrences);

@@ -31,8 +31,6 @@ public:
     virtual void OublieModifications();
 
     cParametre *pParametre(int32_t iPosition) { return static_cast<cParametre *>(pObjet(iPosition)); }
-
-protected:
     // The first integer parameter so named, or null.
     cParametreLongInt *pEntierNomme(const char *pszNom);
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/attente.h"
 #include "foundation/win32/ecranproche.h"
+#include "search/comptedirect.h"
 #include "search/modele.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
@@ -32,6 +33,10 @@ void Verifie(BOOL bReussi) {
 
 const char szAideRecherche[] = "Tessaradon-Dididororuv-Aide-Chercher.htm";
 
+// The live count waits this long after the last change.
+const UINT_PTR uMinuterieCompte = 1;
+const UINT uPauseCompte = 150;
+
 }  // namespace
 
 cDialogueRecherche::cDialogueRecherche(cModele &modeleUtilise, int bAvancee)
@@ -51,8 +56,13 @@ INT_PTR CALLBACK cDialogueRecherche::DialogueProc(HWND hFenetre, UINT uMessage, 
         return pDialogue->bInitialise();
     }
     cDialogueRecherche *pDialogue = reinterpret_cast<cDialogueRecherche *>(GetWindowLongPtrA(hFenetre, DWLP_USER));
-    if (!pDialogue || uMessage != WM_COMMAND) return FALSE;
-    pDialogue->Commande(LOWORD(wParam));
+    if (!pDialogue) return FALSE;
+    if (uMessage == WM_TIMER && wParam == uMinuterieCompte) {
+        pDialogue->Compte();
+        return TRUE;
+    }
+    if (uMessage != WM_COMMAND) return FALSE;
+    pDialogue->Commande(LOWORD(wParam), HIWORD(wParam));
     return TRUE;
 }
 
@@ -88,6 +98,7 @@ BOOL cDialogueRecherche::bInitialise() {
         if (GetDlgItem(hDialogue, i)) TraduitControle(langue, hDialogue, i);
     for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_GROUPE_LOGIQUE, ID_RECH_GROUPE_ETENDUE})
         AjusteTexteControle(GetDlgItem(hDialogue, i));
+    PrevoitCompte();
     return TRUE;
 }
 
@@ -109,7 +120,23 @@ void cDialogueRecherche::Montre() {
     }
 }
 
-void cDialogueRecherche::Commande(int iControle) {
+void cDialogueRecherche::PrevoitCompte() { SetTimer(hDialogue, uMinuterieCompte, uPauseCompte, nullptr); }
+
+void cDialogueRecherche::Compte() {
+    // A key or a click already waiting will change the settings again: this
+    // count is superseded, and made at the next pause.
+    if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON))) return;
+    KillTimer(hDialogue, uMinuterieCompte);
+    char szExpression[TAILLE_EXPRESSION];
+    if (!GetDlgItemTextA(hDialogue, ID_RECH_EXPRESSION, szExpression, sizeof szExpression)) szExpression[0] = '\0';
+    char szEtendue[32];  // 32 bytes
+    if (!GetDlgItemTextA(hDialogue, ID_RECH_ETENDUE, szEtendue, sizeof szEtendue)) szEtendue[0] = '\0';
+    char szLigne[128];  // 128 bytes
+    LigneCompteDirect(modele, szExpression, Etat.Reglages(modele, szEtendue), szLigne, sizeof szLigne);
+    SetDlgItemTextA(hDialogue, ID_RECH_COMPTE, szLigne);
+}
+
+void cDialogueRecherche::Commande(int iControle, int iNotification) {
     switch (iControle) {
     case IDOK:
         Valide();
@@ -121,11 +148,18 @@ void cDialogueRecherche::Commande(int iControle) {
     case ID_AIDE:
         LanceAide(hDialogue, szAideRecherche);
         return;
+    case ID_RECH_EXPRESSION:
+        if (iNotification == CBN_EDITCHANGE || iNotification == CBN_SELCHANGE) PrevoitCompte();
+        return;
+    case ID_RECH_ETENDUE:
+        if (iNotification == EN_CHANGE) PrevoitCompte();
+        return;
     default:
         if (!bEstBouton(iControle)) return;
         Etat.Controle(iControle).bCoche = IsDlgButtonChecked(hDialogue, iControle) == BST_CHECKED;
         Etat.Clic(iControle);
         Montre();
+        PrevoitCompte();
     }
 }
 

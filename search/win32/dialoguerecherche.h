@@ -1,5 +1,7 @@
 // The search dialog (template 320) and the advanced search dialog (350): a thin
-// window over cEtatRecherche, which holds the controls' states and rules.
+// window over cEtatRecherche, which holds the controls' states and rules. A
+// moment after the last change of the expression or of a setting, the line
+// under the expression counts what OK would find.
 #pragma once
 #include <windows.h>
 
@@ -18,7 +20,10 @@ public:
 private:
     static INT_PTR CALLBACK DialogueProc(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam);
     BOOL bInitialise();
-    void Commande(int iControle);
+    void Commande(int iControle, int iNotification);
+    // The count is made again once the changes pause.
+    void PrevoitCompte();
+    void Compte();
     // Copies the states onto the controls the template has.
     void Montre();
     void Valide();

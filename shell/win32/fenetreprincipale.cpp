@@ -95,7 +95,7 @@ public:
 
 cFenetrePrincipale::cFenetrePrincipale(cMoteurGraphiqueWin32 &moteurVoulu, cModele &modeleVoulu)
     : hFenetre(nullptr), hMenu(nullptr), moteur(moteurVoulu), modele(modeleVoulu), pPremierPlan(nullptr),
-      pTransparence(nullptr), hPolice(hCreePoliceResultats()) {}
+      pTransparence(nullptr), hPolice(hCreePoliceResultats()), Repartition(modeleVoulu) {}
 
 cFenetrePrincipale::~cFenetrePrincipale() {
     if (PressePapiersProgrammeWin32().hProprietaire == hFenetre) PressePapiersProgrammeWin32().hProprietaire = nullptr;
@@ -213,6 +213,7 @@ void cFenetrePrincipale::MontreNouveauResultat() {
         ActiveCommande(hMenu, CMD_ENREGISTRER, true);
         ActiveCommande(hMenu, CMD_IMPRIMER, true);
     }
+    Repartition.Actualise();
 }
 
 LRESULT CALLBACK cFenetrePrincipale::Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam) {
@@ -322,6 +323,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         break;
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
     case CMD_AUTRES_BIBLES: ChoisitAutreBible(); break;
+    case CMD_REPARTITION_LIVRES: Repartition.bOuvre(hFenetre); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
@@ -390,6 +392,7 @@ void cFenetrePrincipale::Deplace(eDeplacement deplacement) {
     info.nPos = positions.iV;
     SetScrollInfo(hFenetre, SB_VERT, &info, TRUE);
     InvalidateRect(hFenetre, nullptr, TRUE);
+    Repartition.Actualise();
 }
 
 void cFenetrePrincipale::BasculePremierPlan() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/defilement.h"
+#include "display/win32/fenetrerepartition.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
@@ -42,7 +43,7 @@ public:
     void Invalide(const sRectangle &rectangle) override;
 
     // A new result is shown: scroll bars reset, window repainted, Save and
-    // Print enabled from now on.
+    // Print enabled from now on; the chart by book follows it.
     void MontreNouveauResultat();
 
     HWND hFenetre;
@@ -89,6 +90,8 @@ private:
     cParametreToujoursAuPremierPlan *pPremierPlan;
     cParametreTransparence *pTransparence;
     HFONT hPolice;
+    // The chart "Répartition par livre", open or not.
+    cFenetreRepartition Repartition;
 
     cFenetrePrincipale(const cFenetrePrincipale &) = delete;
     cFenetrePrincipale &operator=(const cFenetrePrincipale &) = delete;

@@ -120,14 +120,14 @@ TEST_F(MenuContextuel, HistoriqueGriseOuNon) {
     pAffiche(0, 0);
     pAffiche(0, 1);
     std::vector<std::string> as = asMenu(-5);
-    ASSERT_EQ(as.size(), 7u);
-    EXPECT_EQ(as[5], "Résultat précédent\tCtrl+PagePrécédente (1802)");
-    EXPECT_EQ(as[6], "Résultat suivant\tCtrl+PageSuivante (1803) gris");
+    ASSERT_EQ(as.size(), 8u);
+    EXPECT_EQ(as[6], "Résultat précédent\tCtrl+PagePrécédente (1802)");
+    EXPECT_EQ(as[7], "Résultat suivant\tCtrl+PageSuivante (1803) gris");
     sPositionsDefilement positions = {0, 0};
     pModele->pDeplace(DEPLACEMENT_PRECEDENT, positions);
     as = asMenu(-5);
-    EXPECT_EQ(as[5], "Résultat précédent\tCtrl+PagePrécédente (1802) gris");
-    EXPECT_EQ(as[6], "Résultat suivant\tCtrl+PageSuivante (1803)");
+    EXPECT_EQ(as[6], "Résultat précédent\tCtrl+PagePrécédente (1802) gris");
+    EXPECT_EQ(as[7], "Résultat suivant\tCtrl+PageSuivante (1803)");
 }
 
 TEST_F(MenuContextuel, AfficherLeChapitrePuisLeLivre) {

@@ -268,3 +268,16 @@ tesseract_fenetre() {
     convert "$travail/lecture.png" -crop "$(geometrie_fenetre "$1")" +repage -resize 300% "$travail/lecture-3x.png"
     tesseract "$travail/lecture-3x.png" - -l fra 2>/dev/null
 }
+
+# Screenshot of window $1 alone into $2.
+capture_fenetre() {
+    capture "$travail/ecran.png"
+    convert "$travail/ecran.png" -crop "$(geometrie_fenetre "$1")" +repage "$2"
+}
+
+# The text of image $1 read by OCR (French), on the part $2 (WxH+X+Y, the
+# whole image by default) scaled 3x.
+lit_texte() {
+    convert "$1" -crop "${2:-100%x100%+0+0}" +repage -resize 300% "$travail/ocr.png" &&
+        tesseract "$travail/ocr.png" - -l fra 2>/dev/null
+}

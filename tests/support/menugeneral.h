@@ -10,6 +10,7 @@ inline const std::vector<std::string> asGeneraux = {
     "Copier tous les versets cochés dans le presse-papiers (1011)",
     "---",
     "Afficher les versets cochés (1604)",
+    "Répartition par livre\tF6 (2150)",
     "---",
     "Résultat précédent\tCtrl+PagePrécédente (1802) gris",
     "Résultat suivant\tCtrl+PageSuivante (1803) gris",

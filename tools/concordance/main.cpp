@@ -234,7 +234,7 @@ int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nu
     case eSortie::Versets: SortieVersets(pResultats, pNoms, stdout); break;
     case eSortie::Tsv: SortieTsv(pResultats, bSurPlage, stdout); break;
     }
-    if (a.bParLivre) SortieParLivre(pResultats, pNoms, bSurPlage, stdout);
+    if (a.bParLivre) SortieParLivre(pResultats, pNoms, stdout);
     return pResultats->iNombre() > 0 ? SORTIE_TROUVE : SORTIE_AUCUN;
 }
 

@@ -9,6 +9,7 @@
 
 #include "display/nomslivres.h"
 #include "display/proprietetexte.h"
+#include "display/repartitionlivres.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/proprieteschaine.h"
@@ -60,22 +61,6 @@ template <class F> void PourChaqueRun(cResultats *pResultats, cReference *pVerse
     for (int32_t i = 0, n = runs.iNombre(); i < n; i++) f(static_cast<cProprieteTexte *>(runs.pObjet(i)));
 }
 
-// The verse's count, tested again with the search's own pattern: the plain
-// run counts every occurrence of the verse, the range run sums the verse's
-// results per keyword.
-int32_t iOccurrences(cMotifRecherche *pMotif, cReference *pVerset, int bSurPlage) {
-    if (!pMotif || !pVerset->pTexte() || !pVerset->pTexteSansPonctuation()) return 0;
-    const char *pszAffiche = pVerset->pTexte()->pszTexte();
-    const char *pszCherche = pMotif->bIgnorePonctuation ? pVerset->pTexteSansPonctuation()->pszTexte() : pszAffiche;
-    cProprietesChaine cellules(static_cast<int32_t>(std::strlen(pszAffiche)), 0);
-    if (!bSurPlage) return pMotif->iCompteOccurrences(pszCherche, pszAffiche, &cellules);
-    std::vector<int32_t> aiLigne(static_cast<size_t>(pMotif->iNombre()) + 1, 0);
-    pMotif->iCompteParMot(pszCherche, pszAffiche, &cellules, aiLigne.data());
-    int32_t iSomme = 0;
-    for (int32_t i : aiLigne) iSomme += i;
-    return iSomme;
-}
-
 }  // namespace
 
 int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char *pszFichier, std::string &sRaison) {
@@ -101,15 +86,9 @@ int iSortieEnregistrement(cResultats *pResultats, cNomsLivres *pNoms, const char
     return 0;
 }
 
-void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, int bSurPlage, std::FILE *pSortie) {
-    const int32_t NOMBRE_LIVRES_BIBLE = 66;
-    std::vector<int32_t> aiVersets(NOMBRE_LIVRES_BIBLE, 0), aiOccurrences(NOMBRE_LIVRES_BIBLE, 0);
-    PourChaqueVerset(pResultats, [&](cReference *pVerset) {
-        if (pVerset->iLivre >= NOMBRE_LIVRES_BIBLE) return;
-        aiVersets[pVerset->iLivre]++;
-        int32_t iNombre = iOccurrences(pResultats->pMotif, pVerset, bSurPlage);
-        if (iNombre > 0) aiOccurrences[pVerset->iLivre] += iNombre;
-    });
+void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSortie) {
+    const sRepartitionLivres repartition = RepartitionLivres(pResultats);
+    const int32_t *aiVersets = repartition.aiVersets, *aiOccurrences = repartition.aiOccurrences;
     // Rows of the table: the books with verses found, in canonical order, then the total.
     struct sLigne {
         std::string sNom;
@@ -117,7 +96,7 @@ void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, int bSurPlage, s
     };
     std::vector<sLigne> aLignes;
     sLigne total{"Total", 0, 0};
-    for (int32_t i = 0; i < NOMBRE_LIVRES_BIBLE; i++) {
+    for (int32_t i = 0; i < NOMBRE_LIVRES_REPARTITION; i++) {
         if (!aiVersets[i]) continue;
         const char *pszNom = pNoms ? pNoms->pszNomLivre(i) : nullptr;
         aLignes.push_back({sVersUTF8(pszNom ? pszNom : std::to_string(i)), aiVersets[i], aiOccurrences[i]});
@@ -173,6 +152,6 @@ void SortieTsv(cResultats *pResultats, int bSurPlage, std::FILE *pSortie) {
         });
         const char *pszTexte = pVerset->pTexte() && pVerset->pTexte()->pszTexte() ? pVerset->pTexte()->pszTexte() : "";
         std::fprintf(pSortie, "%d\t%d\t%d\t%d\t%s\t%s\n", pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset,
-                     iOccurrences(pResultats->pMotif, pVerset, bSurPlage), sRuns.c_str(), sVersUTF8(pszTexte).c_str());
+                     iOccurrencesVerset(pResultats->pMotif, pVerset, bSurPlage), sRuns.c_str(), sVersUTF8(pszTexte).c_str());
     });
 }

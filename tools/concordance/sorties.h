@@ -21,4 +21,4 @@ void SortieVersets(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSorti
 void SortieTsv(cResultats *pResultats, int bSurPlage, std::FILE *pSortie);
 // A table of the verses and occurrences found per book, in canonical order,
 // after an empty line, with their total (UTF-8, the counts as in SortieTsv).
-void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, int bSurPlage, std::FILE *pSortie);
+void SortieParLivre(cResultats *pResultats, cNomsLivres *pNoms, std::FILE *pSortie);

@@ -13,6 +13,7 @@
 #include "search/modele.h"
 #include "search/motifrecherche.h"
 #include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "settings/ihmlangue.h"
 #include "settings/listeparametres.h"
@@ -258,6 +259,60 @@ TEST_F(DialogueRecherche, AideSansFichierAfficheLErreurDeLancement) {
 }
 
 }  // namespace
+
+TEST_F(DialogueRecherche, LeCompteSuitLaSaisieApresUnePause) {
+    cModele modele(sDossier().c_str());
+    auto Tape = [](HWND h, const char *pszTexte) {
+        SetDlgItemTextA(h, ID_RECH_EXPRESSION, pszTexte);
+        SendMessageA(h, WM_COMMAND, MAKEWPARAM(ID_RECH_EXPRESSION, CBN_EDITCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(h, ID_RECH_EXPRESSION)));
+    };
+    auto Compte = [](HWND h) { return P::sTexteControle(h, ID_RECH_COMPTE); };
+    std::string sAussitot, sAvantOK;
+    DWORD uDebut = 0, uAttente = 0;
+    // Typing, then a change of option: the line follows once the changes pause.
+    P pilote({[&](HWND h) {
+                  EXPECT_EQ(Compte(h), "");
+                  Tape(h, "terre");
+                  sAussitot = Compte(h);
+                  uDebut = GetTickCount();
+                  return true;
+              },
+              [&](HWND h) {
+                  uAttente = GetTickCount() - uDebut;
+                  return Compte(h) == "3 versets, 3 occurrences";
+              },
+              [&](HWND h) {
+                  Tape(h, "cieux terre");
+                  return true;
+              },
+              [&](HWND h) { return Compte(h) == "2 versets, 4 occurrences"; },
+              [&](HWND h) {
+                  Tape(h, "licorne");
+                  return true;
+              },
+              [&](HWND h) { return Compte(h) == "Aucun verset"; },
+              [&](HWND h) {
+                  Tape(h, "cieux terre");
+                  P::Clique(h, ID_RECH_OU);
+                  return true;
+              },
+              [&](HWND h) { return Compte(h).rfind("3 versets, ", 0) == 0; },
+              [&](HWND h) {
+                  sAvantOK = Compte(h);
+                  P::Clique(h, IDOK);
+                  return true;
+              }});
+    EXPECT_EQ(iOuvreRecherche(nullptr, modele, 0), 1);
+    EXPECT_EQ(pilote.uFaites, 9u);
+    EXPECT_EQ(sAussitot, "") << "le compte attend la pause";
+    EXPECT_GE(uAttente, 100u);
+    // What OK shows is what the line said.
+    ASSERT_NE(modele.pActionCourante, nullptr);
+    cResultats *pResultats = modele.pActionCourante->pResultats;
+    EXPECT_EQ(sAvantOK, std::to_string(pResultats->iNombre()) + " versets, " +
+                            std::to_string(pResultats->pStats->iNombreOccurrences) + " occurrences");
+}
 
 // Both dialogs remember where the last confirmed one stood in one convention:
 // the search dialog reopens where the passage chooser was confirmed and the
