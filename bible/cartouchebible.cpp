@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "bible/libellesbible.h"
 #include "foundation/systeme.h"
-#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -53,17 +51,14 @@ cCartoucheBible::cCartoucheBible(const char *pszNomFichier, FILE *pFichierLu, in
     : cLecteurSectionFichier(pFichierLu, 2, piErreur), pszNom(pszNomFichier), abVersionCartouche{0, 0},
       szVersionRequise("?.?.?"), bSectionNoms(0), szLangue(), szInformations(), szAuteur(), ucVersionMajeure(0),
       ucVersionMineure(0), usVersionSecondaire(0), ucJour(0), ucMois(0), usAnnee(0), ucHeure(0), ucMinute(0),
-      ucSeconde(0) {
+      ucSeconde(0), iCode(0), iOuverture(0), iRefusValeur(0), bCRCFaux(0) {
     int32_t iErreurLocale = 0;
     if (!piErreur) piErreur = &iErreurLocale;
     if (*piErreur != 0) {
-        char szTexte[24];
-        std::snprintf(szTexte, sizeof szTexte, "%li", static_cast<long>(*piErreur));
-        iBoiteMessage(szTexte, IHMLangue().LibelleDefaut(5200, "ERREUR LECTURE BIBLE - ouverture cartouche"));
+        iOuverture = iCode = *piErreur;
         return;
     }
-    *piErreur = iLitChamps();
-    if (*piErreur != 0) Refuse(*piErreur);
+    iCode = *piErreur = iLitChamps();
 }
 
 int cCartoucheBible::iLitEntier(uint32_t &uValeur, uint32_t uTaille) {
@@ -83,15 +78,19 @@ int32_t cCartoucheBible::iLitChamps() {
     if (iLitEntier(u, 1)) return 3;
     szVersionRequise[0] = static_cast<char>(48 + u);
     if (iLitEntier(u, 1)) return 4;
-    if (u >= 10) return 5;
-    szVersionRequise[2] = static_cast<char>(48 + u);
+    if (u >= 10)
+        RefuseValeur(5);
+    else
+        szVersionRequise[2] = static_cast<char>(48 + u);
     if (iLitEntier(u, 1)) return 6;
-    if (u >= 10) return 7;
-    szVersionRequise[4] = static_cast<char>(48 + u);
-    if (std::strcmp(szVersionRequise, ServicesSysteme().pszVersionProgramme()) > 0) return 8;
+    if (u >= 10)
+        RefuseValeur(7);
+    else
+        szVersionRequise[4] = static_cast<char>(48 + u);
+    if (std::strcmp(szVersionRequise, ServicesSysteme().pszVersionProgramme()) > 0) RefuseValeur(8);
 
     if (iLitEntier(u, 1)) return 9;
-    if ((u & 1) == 0) return 10;
+    if ((u & 1) == 0) RefuseValeur(10);
     bSectionNoms = static_cast<int32_t>(u & 2);
 
     if (iLitEntier(u, 1)) return 11;
@@ -123,25 +122,46 @@ int32_t cCartoucheBible::iLitChamps() {
     if (iLitChaine(szAuteur, TAILLE_AUTEUR)) return 22;
 
     int32_t iErreurCRC = 0;
-    if (iVerifieCRC(&iErreurCRC)) return ERREUR_CRC_CARTOUCHE;
-    return 0;
+    if (iVerifieCRC(&iErreurCRC)) {
+        bCRCFaux = iErreurCRC == 0;
+        return ERREUR_CRC_CARTOUCHE;
+    }
+    return iRefusValeur;
 }
 
-void cCartoucheBible::Refuse(int32_t iCode) {
-    for (const sRefus &refus : asRefus) {
-        if (refus.iCode != iCode) continue;
-        char szTitre[2400];
-        std::snprintf(szTitre, sizeof szTitre, "%s: %s",
-                      IHMLangue().LibelleDefaut(5100, "ERREUR dans la lecture de la Bible"), pszNom ? pszNom : "");
-        const char *pszTexte = IHMLangue().LibelleDefaut(refus.iLibelle, refus.pszDefaut);
-        if (iCode == 8) {
-            // The publisher's address follows the text, in every language.
-            char szTexte[2200];
-            std::snprintf(szTexte, sizeof szTexte, "%s%s", pszTexte, KVX_SITE_EDITEUR);
-            iBoiteMessage(szTexte, szTitre);
-        } else {
-            iBoiteMessage(pszTexte, szTitre);
-        }
+void cCartoucheBible::RefuseValeur(int32_t iRefus) {
+    if (iRefusValeur == 0) iRefusValeur = iRefus;
+}
+
+void cCartoucheBible::Diagnostique(sDiagnosticBible &diagnostic) const {
+    if (iCode == 0) return;
+    char szChiffres[TAILLE_TECHNIQUE];
+    if (iOuverture != 0) {
+        std::snprintf(szChiffres, sizeof szChiffres, "%li", static_cast<long>(iOuverture));
+        NoteDiagnostic(diagnostic, bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_PAS_BIBLE, 5200,
+                       "ERREUR LECTURE BIBLE - ouverture cartouche", szChiffres);
         return;
+    }
+    const sRefus *pRefus = nullptr;
+    for (const sRefus &refus : asRefus)
+        if (refus.iCode == iCode) pRefus = &refus;
+    if (!pRefus) return;
+    // A value no Bible holds, in a header whose CRC could not vouch for it:
+    // not a Bible (a text file, say), whatever else failed after it.
+    const sRefus *pRefusValeur = nullptr;
+    for (const sRefus &refus : asRefus)
+        if (refus.iCode == iRefusValeur && iRefusValeur != 8) pRefusValeur = &refus;
+    if (bCRCFaux) {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_ABIMEE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
+    } else if (pRefusValeur) {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_PAS_BIBLE, pRefusValeur->iLibelle, pRefusValeur->pszDefaut);
+    } else if (bTronque()) {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_TRONQUEE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
+    } else if (iCode == 8) {
+        std::snprintf(szChiffres, sizeof szChiffres, "%s > %s", szVersionRequise,
+                      ServicesSysteme().pszVersionProgramme());
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_RECENTE, pRefus->iLibelle, pRefus->pszDefaut, szChiffres, 1);
+    } else {
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_PAS_BIBLE, pRefus->iLibelle, pRefus->pszDefaut, szTechnique);
     }
 }

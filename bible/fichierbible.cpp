@@ -10,6 +10,7 @@
 
 cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier, int bEnteteSeul)
     : cChaine(""), szFichier(), pBible(nullptr), pChemin(nullptr) {
+    EffaceDiagnostic(Diagnostic);
     std::snprintf(szFichier, sizeof szFichier, "%s", pszNom ? pszNom : "");
     if (!pszDossier || std::strcmp(pszDossier, ".") == 0)
         pChemin = new (std::nothrow) cChaine(szFichier);
@@ -19,7 +20,7 @@ cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszD
     if (!bEnteteSeul) {
         bSucces = iChargeBible() == 0;
     } else if (pChemin && pChemin->pszTexte()) {
-        cCartoucheBible *pCartouche = pLitEnteteBible(pChemin->pszTexte());
+        cCartoucheBible *pCartouche = pLitEnteteBible(pChemin->pszTexte(), Diagnostic);
         if (pCartouche) PrendLangue(pCartouche->szLangue);
         bSucces = pCartouche != nullptr;
         delete pCartouche;
@@ -34,15 +35,28 @@ cFichierBible::~cFichierBible() {
 
 int cFichierBible::iChargeBible() {
     if (pBible) return 0;
-    if (!pChemin || !pChemin->pszTexte()) return 1;
+    if (!pChemin || !pChemin->pszTexte()) {
+        NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 0, nullptr);
+        return 1;
+    }
     pBible = new (std::nothrow) cLaBible(pChemin->pszTexte());
     if (pBible && pBible->bValide && pBible->pCartouche) {
         PrendLangue(pBible->pCartouche->szLangue);
         return 0;
     }
+    if (pBible)
+        Diagnostic = pBible->Diagnostic;
+    else
+        NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 0, nullptr);
     delete pBible;
     pBible = nullptr;
     return 1;
+}
+
+std::string cFichierBible::sMessageRefus() const {
+    char szMessage[TAILLE_MESSAGE_BIBLE];
+    iFormateDiagnostic(szMessage, sizeof szMessage, szFichier, Diagnostic);
+    return szMessage;
 }
 
 cLaBible *cFichierBible::pRemplaceBible(cFichierBible &nouvelle) {

@@ -1,6 +1,9 @@
 // An entry of the catalogue of Bibles: the file name and its loaded Bible; the
 // entry's text is the Bible's language, by which the catalogue is sorted.
 #pragma once
+#include <string>
+
+#include "bible/diagnosticbible.h"
 #include "foundation/chaine.h"
 
 class cLaBible;
@@ -18,8 +21,10 @@ public:
     ~cFichierBible() override;
 
     // Loads the Bible of an entry read from its header alone: 0 when it is
-    // valid; otherwise 1 and pBible stays null.
+    // valid; otherwise 1, pBible stays null and Diagnostic says why.
     int iChargeBible();
+    // The message about this file when it was refused: "FILE : cause ...".
+    std::string sMessageRefus() const;
 
     // Takes the loaded Bible of another entry read from the same file, written
     // again: its language and its Bible. Returns the Bible held so far (null
@@ -30,6 +35,8 @@ public:
 
     char szFichier[TAILLE_NOM_FICHIER_BIBLE];
     cLaBible *pBible;
+    // Why the file was refused, when it was.
+    sDiagnosticBible Diagnostic;
 
 private:
     void PrendLangue(const char *pszLangue);

@@ -1,17 +1,17 @@
 #include "bible/labible.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "bible/libellesbible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "foundation/proprieteschaine.h"
 #include "foundation/systeme.h"
 #include "search/resultats.h"
 #include "search/stats.h"
 #include "settings/formatlibelle.h"
-#include "settings/ihmlangue.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ cLaBible::cLaBible(const char *pszFichier)
     : cListeObjetsTypes(0, 0), bValide(1), pCartouche(nullptr), aiVersetsLivre(), aszNomsLivres(), szNomPsaume(),
       ausChapitresLivre(), iChapitres(0), pNomFichier(new (std::nothrow) cChaine(pszFichier)),
       pszTexteBible(nullptr), aVersets(nullptr), iVersetsCrees(0) {
+    EffaceDiagnostic(Diagnostic);
     iAccepteType(TYPE_REFERENCE);
     for (int32_t &i : aiPremierChapitre) i = POSITION_ABSENTE;
     for (int32_t &i : aiPremierVerset) i = POSITION_ABSENTE;
@@ -55,7 +56,7 @@ void cLaBible::Charge(const char *pszFichier) {
 
     FILE *pFichier = nullptr;
     const char *pszNom = pNomFichier && pNomFichier->pszTexte() ? pNomFichier->pszTexte() : "";
-    if (iOuvreBible(pszFichier, pszNom, &pFichier, &pCartouche) != 0) {
+    if (iOuvreBible(pszFichier, pszNom, &pFichier, &pCartouche, Diagnostic) != 0) {
         bValide = 0;
     } else if (!pCartouche->bSectionNoms || iLitNoms(pFichier) == 0) {
         iLitTexte(pFichier);
@@ -64,28 +65,41 @@ void cLaBible::Charge(const char *pszFichier) {
     if (pFichier) std::fclose(pFichier);
 }
 
-int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche) {
+int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche,
+                sDiagnosticBible &diagnostic) {
     *ppFichier = nullptr;
     *ppCartouche = nullptr;
     FILE *pFichier = pszFichier ? std::fopen(pszFichier, "rb") : nullptr;
     if (!pFichier) {
-        iBoiteMessage(IHMLangue().LibelleDefaut(5101, "Cette Bible est introuvable."), pszFichier ? pszFichier : "");
+        // A file that is there but cannot be read is not "not found".
+        if (pszFichier && errno != ENOENT)
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_ILLISIBLE, 0, nullptr, std::strerror(errno));
+        else
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_ILLISIBLE, 5101, "Cette Bible est introuvable.");
         return 1;
     }
     // The former plain-text format began with Genesis 1:1 at byte 3.
     unsigned char aucDebut[12];
     static const unsigned char aucAncienFormat[12] = {0, 1, 1, 'A', 'u', ' ', 'c', 'o', 'm', 'm', 'e', 'n'};
     int iResultat = 1;
-    if (std::fread(aucDebut, 1, sizeof aucDebut, pFichier) < sizeof aucDebut) {
-        MessageLectureBible(5151, "Le fichier est trop court.");
+    size_t uLus = std::fread(aucDebut, 1, sizeof aucDebut, pFichier);
+    if (uLus < sizeof aucDebut || std::fseek(pFichier, 0, SEEK_SET) != 0) {
+        char szTaille[TAILLE_TECHNIQUE];
+        std::snprintf(szTaille, sizeof szTaille, "%lu < %lu", static_cast<unsigned long>(uLus),
+                      static_cast<unsigned long>(sizeof aucDebut));
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_TRONQUEE, 5151, "Le fichier est trop court.", szTaille);
     } else if (std::memcmp(aucDebut, aucAncienFormat, sizeof aucDebut) == 0) {
-        MessageLectureBibleAvecSite(5152, "Le fichier-Bible est dans un format trop vieux.\n"
-                                          "La dernière version de ce fichier est disponible sur ");
-    } else if (std::fseek(pFichier, 0, SEEK_SET) != 0) {
-        MessageLectureBible(5151, "Le fichier est trop court.");
+        NoteDiagnostic(diagnostic, CAUSE_BIBLE_ANCIENNE, 5152,
+                       "Le fichier-Bible est dans un format trop vieux.\n"
+                       "La dernière version de ce fichier est disponible sur ",
+                       nullptr, 1);
     } else {
         int32_t iErreur = 0;
         *ppCartouche = new (std::nothrow) cCartoucheBible(pszNom, pFichier, &iErreur);
+        if (!*ppCartouche)
+            NoteDiagnostic(diagnostic, CAUSE_BIBLE_MEMOIRE, 0, nullptr);
+        else
+            (*ppCartouche)->Diagnostique(diagnostic);
         iResultat = !*ppCartouche || iErreur != 0;
     }
     // A refused header is kept for the caller: its fields tell what was read.
@@ -96,10 +110,10 @@ int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cC
     return iResultat;
 }
 
-cCartoucheBible *pLitEnteteBible(const char *pszFichier) {
+cCartoucheBible *pLitEnteteBible(const char *pszFichier, sDiagnosticBible &diagnostic) {
     FILE *pFichier = nullptr;
     cCartoucheBible *pCartouche = nullptr;
-    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche) != 0) {
+    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche, diagnostic) != 0) {
         delete pCartouche;
         return nullptr;
     }
@@ -134,9 +148,7 @@ int cLaBible::iLitNoms(FILE *pFichier) {
         } else if (scLivre == NUMERO_NOM_PSAUME) {
             Copie(szNomPsaume, szNom);
         } else if (scLivre < 0) {
-            char szNombre[24];
-            std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(scLivre));
-            iBoiteMessage(szNombre, "Numéro de livre négatif");
+            std::snprintf(lecteur.szTechnique, sizeof lecteur.szTechnique, "%li", static_cast<long>(scLivre));
             iLibelle = 5304;
             pszDefaut = "Numéro de livre négatif invalide.";
         } else {
@@ -151,7 +163,8 @@ int cLaBible::iLitNoms(FILE *pFichier) {
         }
     }
     if (iLibelle == 0) return 0;
-    MessageLectureBible(iLibelle, pszDefaut);
+    NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, iLibelle, pszDefaut,
+                   lecteur.szTechnique);
     bValide = 0;
     return 1;
 }
@@ -182,9 +195,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         pszTexteBible = static_cast<char *>(std::malloc(uContenu + 1));
     }
     if (iErreur != 0 || !pszTexteBible) {
-        char szCode[24];
+        char szCode[TAILLE_TECHNIQUE];
         std::snprintf(szCode, sizeof szCode, "%li", static_cast<long>(iErreur));
-        iBoiteMessage(szCode, IHMLangue().LibelleDefaut(5102, "Erreur ouverture fichier Bible."));
+        NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, 5102,
+                       "Erreur ouverture fichier Bible.", szCode);
         bValide = 0;
         return 1;
     }
@@ -195,16 +209,13 @@ int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iLivrePrecedent = -1;
     int32_t iChapitrePrecedent = -1;
     int32_t iVersets = 0;
-    // A refused line ends the reading with its own message alone.
-    int bLigneRefusee = 0;
     for (;;) {
         iErreur = 0;
         char *pszLigne = pszTexteBible + uPosition;
         int iFin = lecteur.iLitLigne(pszLigne, &iErreur);
         if (iErreur != 0) {
-            MessageLectureBible(5400, "Un verset est trop long.");
+            NoteTexteAbime(lecteur, 5400, "Un verset est trop long.", lecteur.szTechnique);
             bValide = 0;
-            bLigneRefusee = 1;
             break;
         }
         if (iFin) break;
@@ -213,10 +224,11 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         int32_t iChapitre = static_cast<unsigned char>(pszLigne[1]);
         int32_t iVerset = static_cast<unsigned char>(pszLigne[2]);
         if (iLivre >= NOMBRE_LIVRES) {
-            MessageLectureBible(5401, "Numéro de livre au-delà de l'Apocalypse.");
-            iBoiteMessage(pszLigne, pszTitreLectureBible());
+            char szReference[TAILLE_TECHNIQUE];
+            std::snprintf(szReference, sizeof szReference, "%li %li:%li", static_cast<long>(iLivre),
+                          static_cast<long>(iChapitre), static_cast<long>(iVerset));
+            NoteTexteAbime(lecteur, 5401, "Numéro de livre au-delà de l'Apocalypse.", szReference);
             bValide = 0;
-            bLigneRefusee = 1;
             break;
         }
         ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
@@ -224,9 +236,9 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         if (iLivre != iLivrePrecedent || iChapitre != iChapitrePrecedent) {
             // The chapter table has room for the 1189 chapters of the Bible.
             if (iChapitres >= NOMBRE_CHAPITRES_MAX) {
-                MessageLectureBible(5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.");
+                NoteTexteAbime(lecteur, 5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.",
+                               nullptr);
                 bValide = 0;
-            bLigneRefusee = 1;
                 break;
             }
             aiPremierVerset[iChapitres] = iVersets;
@@ -236,9 +248,11 @@ int cLaBible::iLitTexte(FILE *pFichier) {
             iChapitrePrecedent = iChapitre;
         }
         if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
-            MessageLectureBible(5402, "Titre de psaume présent hors des psaumes.");
+            char szReference[TAILLE_TECHNIQUE];
+            std::snprintf(szReference, sizeof szReference, "%li %li:0", static_cast<long>(iLivre),
+                          static_cast<long>(iChapitre));
+            NoteTexteAbime(lecteur, 5402, "Titre de psaume présent hors des psaumes.", szReference);
             bValide = 0;
-            bLigneRefusee = 1;
             break;
         }
         if (iVersets == iCapaciteDebuts) {
@@ -247,9 +261,9 @@ int cLaBible::iLitTexte(FILE *pFichier) {
                 static_cast<uint32_t *>(std::realloc(auDebuts, sizeof(uint32_t) * static_cast<size_t>(iNouvelle)));
             if (!auNouveaux) {
                 bValide = 0;
-                char szNombre[24];
+                char szNombre[TAILLE_TECHNIQUE];
                 std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-                iBoiteMessage(szNombre, IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
+                NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
                 break;
             }
             auDebuts = auNouveaux;
@@ -259,20 +273,18 @@ int cLaBible::iLitTexte(FILE *pFichier) {
     }
     // The lines read before a refused one stay verses of the (invalid) Bible.
     CreeVersets(auDebuts, iVersets);
-    if (bValide) {
-        if (lecteur.iVerifieCRC(&iErreur)) {
-            MessageLectureBible(5499, "CRC non présent ou invalide.");
-            bValide = 0;
-        }
-    }
     std::free(auDebuts);
-    if (bLigneRefusee) return 1;
-    if (!bValide)
-        MessageLectureBibleAvecSite(5500, "Le texte de la Bible est erroné, ou trop vieux.\n"
-                                          "La concordance ne peut donc démarrer.\n"
-                                          "Mettez à jour le texte, puis relancez la concordance.\n\n"
-                                          "Vous pouvez la télécharger sur\n");
+    if (bValide && lecteur.iVerifieCRC(&iErreur)) {
+        NoteTexteAbime(lecteur, 5499, "CRC non présent ou invalide.", lecteur.szTechnique);
+        bValide = 0;
+    }
     return bValide ? 0 : 1;
+}
+
+void cLaBible::NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszDefaut,
+                              const char *pszTechnique) {
+    NoteDiagnostic(Diagnostic, lecteur.bTronque() ? CAUSE_BIBLE_TRONQUEE : CAUSE_BIBLE_ABIMEE, iLibelle, pszDefaut,
+                   pszTechnique);
 }
 
 void cLaBible::CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes) {
@@ -281,7 +293,7 @@ void cLaBible::CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes) {
     if (!aVersets || iRedimensionne(iNombreLignes < 2 ? 2 : iNombreLignes, 0) < iNombreLignes) {
         if (!bValide) return;
         bValide = 0;
-        iBoiteMessage("0", IHMLangue().LibelleDefaut(5403, "Nombre maximum de versets chargés"));
+        NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", "0");
         return;
     }
     for (int32_t i = 0; i < iNombreLignes; i++) {

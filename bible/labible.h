@@ -26,18 +26,20 @@ enum : int32_t {
 
 enum : uint32_t { COMMANDE_DECOCHER_BIBLE = 1603 };
 
-// Opens a Bible file and reads its header, showing the message of a refused
-// file. 0: *ppFichier is open just after the header. Otherwise the file is
-// closed, and *ppCartouche holds the refused header when one was read.
-int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche);
-// The header alone of a Bible file (owned by the caller), null when refused:
-// what choosing a Bible by its language needs, without loading its text.
-cCartoucheBible *pLitEnteteBible(const char *pszFichier);
+// Opens a Bible file and reads its header. 0: *ppFichier is open just after
+// the header. Otherwise the file is closed, the reason is in diagnostic, and
+// *ppCartouche holds the refused header when one was read.
+int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche,
+                sDiagnosticBible &diagnostic);
+// The header alone of a Bible file (owned by the caller), null when refused
+// (the reason in diagnostic): what choosing a Bible by its language needs,
+// without loading its text.
+cCartoucheBible *pLitEnteteBible(const char *pszFichier, sDiagnosticBible &diagnostic);
 
 class cLaBible : public cListeObjetsTypes, public cNomsLivres {
 public:
-    // Loads the file; bValide then says whether the Bible can be used. Every
-    // failure has shown its message.
+    // Loads the file; bValide then says whether the Bible can be used, and
+    // Diagnostic why not. Nothing is shown: the caller names the file.
     explicit cLaBible(const char *pszFichier);
     ~cLaBible() override;
 
@@ -71,6 +73,7 @@ public:
     const char *pszNomPsaume() override { return szNomPsaume; }
 
     int32_t bValide;
+    sDiagnosticBible Diagnostic;
     cCartoucheBible *pCartouche;
     int32_t aiVersetsLivre[NOMBRE_LIVRES];
     char aszNomsLivres[NOMBRE_LIVRES][TAILLE_NOM_LIVRE];
@@ -84,6 +87,9 @@ private:
     // Each returns 0 when the loading may go on.
     int iLitNoms(FILE *pFichier);
     int iLitTexte(FILE *pFichier);
+    // A failure of the text: the file cut short, or its text damaged.
+    void NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszDefaut,
+                        const char *pszTechnique);
     // Makes the verses of the lines read, each at its start in the text block.
     void CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes);
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <new>
 
-#include "foundation/systeme.h"
 
 cLecteurSectionFichier::cLecteurSectionFichier(FILE *pFichierLu, unsigned char ucLargeur, int32_t *piErreur)
     : pFichier(pFichierLu), bFinSection(0), uCRC(0xFFFFFFFFu), uReste(0), pTampon(aucPetitTampon),
       uCapacite(TAILLE_PETIT_TAMPON), uDebut(0), uFin(0), bFinFichier(0) {
+    szTechnique[0] = 0;
     int32_t iErreur = 0;
     if (!pFichier) {
         iErreur = 1;
@@ -101,9 +101,8 @@ int cLecteurSectionFichier::iLitChaine(char *pszTampon, int32_t iTaille) {
         if (iLit(&ucPerdu, 1) != 1) break;
     }
     if (iLus < iAttendu) {
-        char szTexte[48];
-        std::snprintf(szTexte, sizeof szTexte, "%li %li", static_cast<long>(iLus), static_cast<long>(iAttendu));
-        iBoiteMessage(szTexte, "cLecteurChaines::iLitChaine lus, attendu");
+        std::snprintf(szTechnique, sizeof szTechnique, "%li/%li", static_cast<long>(iLus),
+                      static_cast<long>(iAttendu));
         return 1;
     }
     return 0;
@@ -146,11 +145,8 @@ int cLecteurSectionFichier::iLitLigne(char *pszTampon, int32_t *piErreur) {
     if (pszTampon) pszTampon[iGardes] = 0;
     if (iLus - (iResultat == 0 ? 1 : 0) >= LONGUEUR_MAX_LIGNE) {
         if (piErreur) *piErreur = 1;
-        char szTexte[48];
-        iBoiteMessage(pszTampon ? pszTampon : "", "Verset trop long");
-        std::snprintf(szTexte, sizeof szTexte, "%li %li", static_cast<long>(iLus), static_cast<long>(iGardes));
-        iBoiteMessage(szTexte, "iNombre_lus ");
-        iBoiteMessage("Contacter Tessaradon", "ERREUR LECTURE BIBLE");
+        std::snprintf(szTechnique, sizeof szTechnique, "%li > %li", static_cast<long>(iLus),
+                      static_cast<long>(LONGUEUR_MAX_LIGNE));
     }
     return iResultat;
 }
@@ -165,12 +161,13 @@ int cLecteurSectionFichier::iVerifieCRC(int32_t *piErreur) {
     LibereTampon();
     uCRC = ~uCRC;
     if (!pFichier || bFinFichier || std::feof(pFichier)) {
-        iBoiteMessage("Fin du fichier atteinte: impossible de lire le CRC.", "Erreur CRC");
+        bFinFichier = 1;
         *piErreur = 2;
         return 1;
     }
     unsigned char aucCRC[4];
     if (std::fread(aucCRC, 1, 4, pFichier) != 4) {
+        bFinFichier = 1;
         *piErreur = 3;
         return 1;
     }
@@ -178,11 +175,7 @@ int cLecteurSectionFichier::iVerifieCRC(int32_t *piErreur) {
     uint32_t uLu = aucCRC[0] | aucCRC[1] << 8 | static_cast<uint32_t>(aucCRC[2]) << 16 |
                    static_cast<uint32_t>(aucCRC[3]) << 24;
     if (uLu == uCRC) return 0;
-    char szTexte[48];
-    std::snprintf(szTexte, sizeof szTexte, "%li %li", static_cast<long>(static_cast<int32_t>(uCRC)),
-                  static_cast<long>(static_cast<int32_t>(uLu)));
-    iBoiteMessage(szTexte, "CRCs différents");
-    std::snprintf(szTexte, sizeof szTexte, "%#x", static_cast<unsigned>(uCRC));
-    iBoiteMessage(szTexte, "CRC calculé");
+    std::snprintf(szTechnique, sizeof szTechnique, "CRC %#x, attendu %#x", static_cast<unsigned>(uCRC),
+                  static_cast<unsigned>(uLu));
     return 1;
 }

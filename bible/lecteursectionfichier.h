@@ -3,6 +3,8 @@
 // CRC, never reads past it, then reads and checks the stored CRC.
 // The content is fetched from the file in large blocks, never beyond the
 // section, so the file is left exactly after the section once it is checked.
+// It shows no message: a failure leaves its figures in szTechnique, and
+// bTronque() tells whether the file ended inside the section.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -29,16 +31,21 @@ public:
     int iLitChaine(char *pszTampon, int32_t iTaille);
     // One line of a text section into a buffer of TAILLE_TAMPON_LIGNE bytes
     // (the first three bytes are binary). 0 a line was read, 1 the section ended.
-    // *piErreur becomes 1 for a line too long.
+    // *piErreur becomes 1 for a line too long (its length in szTechnique).
     int iLitLigne(char *pszTampon, int32_t *piErreur);
     // Reads and checks the CRC once the content is read. 0 when it matches.
     // *piErreur: 0, 100 content left unread, 2 file at its end, 3 CRC not read.
+    // A mismatch leaves both values in szTechnique.
     int iVerifieCRC(int32_t *piErreur);
+    // Whether the file ended before the section did (its length, content or CRC).
+    int bTronque() const { return bFinFichier; }
 
     FILE *pFichier;
     int32_t bFinSection;
     uint32_t uCRC;
     uint32_t uReste;
+    // The figures of the last failure: byte counts, CRC values.
+    char szTechnique[80];
 
 private:
     // Fetches the next block of content; returns the number of bytes now buffered.

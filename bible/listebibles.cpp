@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
+cListeBibles::cListeBibles() : cListeTrieeDeChaines(0, 1), Refus(0, 1) { iAccepteType(TYPE_FICHIER_BIBLE); }
 
 int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse) {
     const int32_t iTotal = iNombre();
@@ -21,6 +21,25 @@ int32_t cListeBibles::iChercheFichier(const char *pszFichier, int bSensibleCasse
             return i;
     }
     return -2;
+}
+
+std::string cListeBibles::sNomAffiche(int32_t i) {
+    // pObjet counts a negative position from the end.
+    cFichierBible *pEntree = i >= 0 ? pFichier(i) : nullptr;
+    if (!pEntree || !pEntree->pszTexte()) return std::string();
+    std::string sNom = pEntree->pszTexte();
+    for (int32_t iVoisin : {i - 1, i + 1}) {
+        cFichierBible *pVoisin = iVoisin >= 0 ? pFichier(iVoisin) : nullptr;
+        if (pVoisin && pVoisin->pszTexte() && sNom == pVoisin->pszTexte())
+            return sNom + " (" + pEntree->szFichier + ")";
+    }
+    return sNom;
+}
+
+std::string sLangueDuNom(const char *pszNom) {
+    std::string sNom = pszNom ? pszNom : "";
+    size_t uParenthese = sNom.find(" (");
+    return uParenthese == std::string::npos ? sNom : sNom.substr(0, uParenthese);
 }
 
 namespace {
@@ -56,6 +75,10 @@ int iChercheBibles(cListeBibles *pBibles, const char *pszDossier, int bEntetesSe
         cFichierBible *pFichierBible =
             new (std::nothrow) cFichierBible(pNom->pszTexte(), &bSucces, pszDossier, bEntetesSeuls);
         if (!pFichierBible) continue;
+        if (!bSucces && pBibles) {
+            cChaine *pMessage = new (std::nothrow) cChaine(pFichierBible->sMessageRefus().c_str());
+            if (pMessage && pBibles->Refus.iAjoute(pMessage) != 0) delete pMessage;
+        }
         if (!bSucces || !pBibles || pBibles->iAjoute(pFichierBible) != 0) delete pFichierBible;
     }
     return 0;

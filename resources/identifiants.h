@@ -181,6 +181,16 @@
 #define CTL_INFO_BIBLE_AUTEUR 606
 
 
+// ---- Every Bible of the catalogue, past the menu's 99 (dialog 2210) -------
+// The last item of the Bibles menu when the catalogue holds more than it lists.
+#define CMD_AUTRES_BIBLES 2200
+#define DLG_AUTRES_BIBLES 2210
+#define CTL_AUTRES_BIBLES_LISTE 2211
+#define CTL_AUTRES_BIBLES_NOM 2212
+#define CTL_AUTRES_BIBLES_FICHIER 2213
+#define CTL_AUTRES_BIBLES_LANGUE 2214
+
+
 // ---- About dialog 610 ------------------------------------------------------
 #define DLG_A_PROPOS 610
 #define ID_APROPOS_VERSION 611

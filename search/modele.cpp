@@ -7,6 +7,7 @@
 #include "bible/fichierbible.h"
 #include "bible/labible.h"
 #include "bible/listebibles.h"
+#include "bible/refusbibles.h"
 #include "display/action.h"
 #include "display/contextelargeurfixe.h"
 #include "display/couleurssurbrillance.h"
@@ -194,6 +195,8 @@ int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
     int bSucces = 0;
     auto *pNouvelle = new (std::nothrow) cFichierBible(pszFichier, &bSucces, pszDossier);
     if (!pNouvelle || !bSucces) {
+        // Reading shows nothing itself: the refused file is told here, by name.
+        if (pNouvelle) iBoiteMessage(pNouvelle->sMessageRefus().c_str(), pszTitreLectureBible());
         delete pNouvelle;
         return 0;
     }

@@ -7,6 +7,9 @@
 
 #include <new>
 
+#include "bible/dossierbibles.h"
+#include "bible/listebibles.h"
+#include "bible/win32/dialogueautresbibles.h"
 #include "bible/win32/dialogueajoutbible.h"
 #include "bible/win32/dialogueconsultation.h"
 #include "bible/win32/dialogueinfobible.h"
@@ -518,6 +521,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
         if (iOuvreConsultation(hFenetre, modele) == 1) MontreNouveauResultat();
         break;
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
+    case CMD_AUTRES_BIBLES: ChoisitAutreBible(); break;
     case CMD_REPARTITION_LIVRES: Repartition.bOuvre(hFenetre); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
@@ -557,6 +561,15 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
+}
+
+void cFenetrePrincipale::ChoisitAutreBible() {
+    if (!modele.pBibles) return;
+    cDialogueAutresBibles dialogue(*modele.pBibles, modele.iBible);
+    const int32_t iChoisie = dialogue.iOuvre(hFenetre);
+    if (iChoisie < 0) return;
+    cSectionAttente attente;
+    if (modele.bChoisitBible(iChoisie)) CocheBible(hMenu, modele.iBible);
 }
 
 void cFenetrePrincipale::AjouteBible() {
@@ -692,6 +705,18 @@ void cFenetrePrincipale::Peint() {
     EndPaint(hFenetre, &peinture);
 }
 
+void cFenetrePrincipale::DessineSansBible(HDC hDC, RECT client) {
+    char szDossier[MAX_PATH];  // MAX_PATH bytes
+    if (!GetCurrentDirectoryA(sizeof szDossier, szDossier)) szDossier[0] = 0;
+    const std::string sTexte = sTexteSansBible(szDossier);
+    HGDIOBJ hPoliceAvant = SelectObject(hDC, hPolice);
+    SetBkMode(hDC, TRANSPARENT);
+    SetTextColor(hDC, GetSysColor(COLOR_WINDOWTEXT));
+    RECT zone = {client.left + 20, client.top + 20, client.right - 20, client.bottom - 20};
+    DrawTextA(hDC, sTexte.c_str(), -1, &zone, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(hDC, hPoliceAvant);
+}
+
 void cFenetrePrincipale::DessineClient(HDC hDC) {
     RECT client;
     GetClientRect(hFenetre, &client);
@@ -706,6 +731,8 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
             DessineResultat(*pResultats, modele.pNomsBible(modele.pActionCourante->iBible), contexte,
                             iPositionBarre(hFenetre, SB_HORZ), iPositionBarre(hFenetre, SB_VERT), client.right,
                             client.bottom, retour.pLignes ? &retour : nullptr);
+        } else if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
+            DessineSansBible(hMemoire, client);
         }
         BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
         SelectObject(hMemoire, hImageAvant);

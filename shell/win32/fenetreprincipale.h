@@ -65,6 +65,8 @@ private:
     void Peint();
     // The client area, drawn off screen then copied to hDC at once.
     void DessineClient(HDC hDC);
+    // Without any Bible: where the program looked and what to do, in the client area.
+    void DessineSansBible(HDC hDC, RECT client);
     void Molette(int32_t iValeur);
     // Whether a point of the screen lies in the client area (-1, -1: the
     // keyboard's request, which is).
@@ -102,6 +104,8 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // « Autres Bibles… »: the list of every Bible; the one chosen becomes current.
+    void ChoisitAutreBible();
     // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
     void AjouteBible();
     cResultats *pResultatsCourants();

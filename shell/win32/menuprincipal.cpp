@@ -30,9 +30,13 @@ int32_t iNombreDansLeMenu(cListeBibles *pBibles) {
 HMENU hMenuBibles(cListeBibles *pBibles, int32_t iBibleCourante) {
     HMENU hBibles = CreatePopupMenu();
     if (!hBibles) return nullptr;
-    for (int32_t i = 0, n = iNombreDansLeMenu(pBibles); i < n; i++) {
-        cFichierBible *pFichier = pBibles->pFichier(i);
-        AppendMenuA(hBibles, MF_STRING, CMD_BIBLE_PREMIERE + i, TexteMenu(pFichier ? pFichier->pszTexte() : "").c_str());
+    for (int32_t i = 0, n = iNombreDansLeMenu(pBibles); i < n; i++)
+        AppendMenuA(hBibles, MF_STRING, CMD_BIBLE_PREMIERE + i, TexteMenu(pBibles->sNomAffiche(i).c_str()).c_str());
+    // The Bibles past the menu's last are reached through the list of all.
+    if (pBibles && pBibles->iNombre() > BIBLES_DANS_LE_MENU) {
+        AppendMenuA(hBibles, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(hBibles, MF_STRING, CMD_AUTRES_BIBLES,
+                    IHMLangue().LibelleDefaut(CMD_AUTRES_BIBLES, "Autres Bibles…"));
     }
     CocheBible(hBibles, iBibleCourante);
     return hBibles;
@@ -75,6 +79,7 @@ HMENU hConstruitMenuPrincipal(HINSTANCE hInstance, cListeBibles *pBibles, int32_
 void CocheBible(HMENU hMenu, int32_t iBible) {
     for (UINT u = CMD_BIBLE_PREMIERE; u <= CMD_BIBLE_DERNIERE; u++)
         CheckMenuItem(hMenu, u, MF_BYCOMMAND | (static_cast<int32_t>(u - CMD_BIBLE_PREMIERE) == iBible ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(hMenu, CMD_AUTRES_BIBLES, MF_BYCOMMAND | (iBible >= BIBLES_DANS_LE_MENU ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void ActiveCommande(HMENU hMenu, UINT uCommande, bool bActive) {

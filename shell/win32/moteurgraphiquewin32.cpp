@@ -6,6 +6,7 @@
 #include "settings/ihmlangue.h"
 #include "settings/win32/parametretransparence.h"
 #include "settings/win32/registrewin32.h"
+#include "shell/win32/dossiertravail.h"
 #include "shell/win32/premiereexecution.h"
 
 namespace {
@@ -51,6 +52,10 @@ void cMoteurGraphiqueWin32::CommenceSelection(HWND hFenetreDrag, int32_t x, int3
 }
 
 cMoteurGraphiqueWin32 &MoteurGraphique() {
+    // The folder whose INI file, language files and Bibles the program reads
+    // is settled first, before the store is chosen.
+    static const bool bDossierChoisi = (ChoisitDossierDeTravail(), true);
+    (void)bDossierChoisi;
     // The system services, the language and the registry exist before the
     // object and outlive it.
     ServicesProgrammeWin32();

@@ -1,7 +1,8 @@
 // Entry point of the Windows program. The start-up order is all here:
 // application object (store, language), the start folder retained,
 // main-window options or the first-run dialog, character tables and the
-// CRC-32 check, the search model with its Bibles, the window placed while invisible, its menu, its always-on-top and
+// CRC-32 check, the search model with its Bibles (one message for the files
+// refused), the window placed while invisible, its menu, its always-on-top and
 // transparency settings, the start-up action, then the message loop. After the
 // loop the model stores its history and is deleted, the print settings are
 // freed; the application object goes last, after the entry returns.
@@ -10,6 +11,8 @@
 #include <new>
 
 #include "bible/crc32.h"
+#include "bible/listebibles.h"
+#include "bible/refusbibles.h"
 #include "display/win32/impression.h"
 #include "search/modele.h"
 #include "search/tables.h"
@@ -36,6 +39,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int iAffichage) {
     bVerifieTableCRC32();
     cModele *pModele = new (std::nothrow) cModele();
     if (!pModele) return 1;
+    // The Bible files refused while the catalogue was drawn up, in one box.
+    if (pModele->pBibles) AfficheRefusBibles(&pModele->pBibles->Refus, pModele->pBibles->iNombre() == 0);
     moteur.InscritModele(pModele);
 
     char szTitre[256];  // 256 bytes

@@ -11,7 +11,11 @@ namespace {
 
 struct sLecture {
     int32_t iErreur = -1;
+    // Message boxes shown while reading: none, the reader only diagnoses.
     std::vector<sMessage> aMessages;
+    sDiagnosticBible diagnostic;
+    // The message that the file's refusal gives, naming it.
+    std::string sRefus;
 };
 
 // Reads the header of a file holding the given header content.
@@ -22,6 +26,11 @@ sLecture LitCartouche(const std::string &sContenu, cCartoucheBible **ppCartouche
     cFichierTemporaire fichier(cEcrivainBible::sSection(sContenu, 2));
     sLecture lecture;
     cCartoucheBible *pCartouche = new cCartoucheBible("essai.kvx", fichier.pOuvre(), &lecture.iErreur);
+    EffaceDiagnostic(lecture.diagnostic);
+    pCartouche->Diagnostique(lecture.diagnostic);
+    char szMessage[TAILLE_MESSAGE_BIBLE];
+    iFormateDiagnostic(szMessage, sizeof szMessage, "essai.kvx", lecture.diagnostic);
+    lecture.sRefus = szMessage;
     if (ppCartouche)
         *ppCartouche = pCartouche;
     else
@@ -30,7 +39,7 @@ sLecture LitCartouche(const std::string &sContenu, cCartoucheBible **ppCartouche
     return lecture;
 }
 
-const char *const TITRE = "ERREUR dans la lecture de la Bible: essai.kvx";
+const std::string PAS_BIBLE = "essai.kvx : ce fichier n'est pas une Bible.\n";
 
 }  // namespace
 
@@ -121,29 +130,31 @@ TEST(CartoucheBible, DrapeauxDateEtHeure) {
     }
 }
 
+// A header refused for a value tells the true reason: a newer program needed
+// or not a Bible when its CRC holds; damaged when it does not, whatever value
+// the damage made.
 TEST(CartoucheBible, RefusAvecLeurMessage) {
-    const std::string sSite = KVX_SITE_EDITEUR;
+    const std::string sRecente = "essai.kvx : cette Bible demande une version plus récente du programme.\n"
+                                 "Cette Bible nécessite une version plus récente de la Dididororuv.\n"
+                                 "La dernière version est disponible sur le site " KVX_SITE_EDITEUR;
+    const std::string sErronee =
+        PAS_BIBLE + "Dans le cartouche, le numéro de la version requise de la concordance est erroné.";
     struct sCas {
         const char *pszNom;
         unsigned char aucVersion[3];
         unsigned char ucDrapeaux;
         const char *pszProgramme;
         int32_t iErreur;
-        std::string sTexte;
+        std::string sMessage;
     } aCas[] = {
         {"même version", {1, 0, 0}, 1, "1.0.0", 0, ""},
-        {"plus récente", {1, 0, 1}, 1, "1.0.0", 8,
-         "Cette Bible nécessite une version plus récente de la Dididororuv.\nLa dernière version est disponible sur le site " + sSite},
-        {"comparaison de textes", {1, 2, 0}, 1, "1.10.0", 8,
-         "Cette Bible nécessite une version plus récente de la Dididororuv.\nLa dernière version est disponible sur le site " + sSite},
-        {"premier nombre libre", {10, 0, 0}, 1, "5.0.2", 8,
-         "Cette Bible nécessite une version plus récente de la Dididororuv.\nLa dernière version est disponible sur le site " + sSite},
-        {"deuxième nombre 10", {1, 10, 0}, 1, "5.0.2", 5,
-         "Dans le cartouche, le numéro de la version requise de la concordance est erroné."},
-        {"troisième nombre 10", {1, 0, 10}, 1, "5.0.2", 7,
-         "Dans le cartouche, le numéro de la version requise de la concordance est erroné."},
-        {"drapeaux 2", {1, 0, 0}, 2, "5.0.2", 10, "Ce fichier n'est pas une Bible."},
-        {"drapeaux 0", {1, 0, 0}, 0, "5.0.2", 10, "Ce fichier n'est pas une Bible."},
+        {"plus récente", {1, 0, 1}, 1, "1.0.0", 8, sRecente + " (1.0.1 > 1.0.0)"},
+        {"comparaison de textes", {1, 2, 0}, 1, "1.10.0", 8, sRecente + " (1.2.0 > 1.10.0)"},
+        {"premier nombre libre", {10, 0, 0}, 1, "5.0.2", 8, sRecente + " (:.0.0 > 5.0.2)"},
+        {"deuxième nombre 10", {1, 10, 0}, 1, "5.0.2", 5, sErronee},
+        {"troisième nombre 10", {1, 0, 10}, 1, "5.0.2", 7, sErronee},
+        {"drapeaux 2", {1, 0, 0}, 2, "5.0.2", 10, PAS_BIBLE + "Ce fichier n'est pas une Bible."},
+        {"drapeaux 0", {1, 0, 0}, 0, "5.0.2", 10, PAS_BIBLE + "Ce fichier n'est pas une Bible."},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -152,13 +163,26 @@ TEST(CartoucheBible, RefusAvecLeurMessage) {
         e.Cartouche.ucDrapeaux = cas.ucDrapeaux;
         sLecture lecture = LitCartouche(e.sContenuCartouche(), nullptr, cas.pszProgramme);
         EXPECT_EQ(lecture.iErreur, cas.iErreur);
+        EXPECT_TRUE(lecture.aMessages.empty());
         if (cas.iErreur == 0) {
-            EXPECT_TRUE(lecture.aMessages.empty());
+            EXPECT_EQ(lecture.diagnostic.iCause, CAUSE_BIBLE_AUCUNE);
             continue;
         }
-        ASSERT_EQ(lecture.aMessages.size(), 1u);
-        EXPECT_EQ(lecture.aMessages[0].sTexte, cas.sTexte);
-        EXPECT_EQ(lecture.aMessages[0].sTitre, TITRE);
+        EXPECT_EQ(lecture.sRefus, cas.sMessage);
+        // The same value in a header whose CRC no longer holds: damaged.
+        std::string sSection = cEcrivainBible::sSection(e.sContenuCartouche(), 2);
+        sSection.back() ^= 1;
+        cFichierTemporaire fichier(sSection);
+        cEnregistreurMessages messages;
+        messages.sVersion = cas.pszProgramme;
+        int32_t iErreur = 0;
+        cCartoucheBible abime("essai.kvx", fichier.pOuvre(), &iErreur);
+        sDiagnosticBible diagnostic;
+        EffaceDiagnostic(diagnostic);
+        abime.Diagnostique(diagnostic);
+        EXPECT_EQ(iErreur, ERREUR_CRC_CARTOUCHE);
+        EXPECT_EQ(diagnostic.iCause, CAUSE_BIBLE_ABIMEE);
+        EXPECT_EQ(diagnostic.iLibelle, 5299);
     }
 }
 
@@ -207,15 +231,15 @@ TEST(CartoucheBible, ChaqueCoupureDonneLeCodeDuChamp) {
             iAttendu = 22;
         sLecture lecture = LitCartouche(sComplet.substr(0, n));
         ASSERT_EQ(lecture.iErreur, iAttendu);
-        ASSERT_FALSE(lecture.aMessages.empty());
-        EXPECT_EQ(lecture.aMessages.back().sTexte, apszTextes[iAttendu]);
-        EXPECT_EQ(lecture.aMessages.back().sTitre, TITRE);
+        EXPECT_TRUE(lecture.aMessages.empty());
+        // The section ends, with its CRC, before the field: not a Bible's
+        // header (the file itself is whole).
+        EXPECT_EQ(lecture.sRefus.rfind(PAS_BIBLE + apszTextes[iAttendu], 0), 0u) << lecture.sRefus;
     }
     // One spare byte before the CRC.
     sLecture lecture = LitCartouche(sComplet + "x");
     EXPECT_EQ(lecture.iErreur, 100);
-    ASSERT_EQ(lecture.aMessages.size(), 1u);
-    EXPECT_EQ(lecture.aMessages[0].sTexte, "Erreur dans le CRC du cartouche.");
+    EXPECT_EQ(lecture.sRefus, PAS_BIBLE + "Erreur dans le CRC du cartouche.");
 }
 
 TEST(CartoucheBible, SectionQuiNePeutSOuvrir) {
@@ -224,8 +248,12 @@ TEST(CartoucheBible, SectionQuiNePeutSOuvrir) {
     int32_t iErreur = -1;
     cCartoucheBible cartouche("essai.kvx", fichier.pOuvre(), &iErreur);
     EXPECT_EQ(iErreur, 6);
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTexte, "6");
-    EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR LECTURE BIBLE - ouverture cartouche");
+    EXPECT_TRUE(messages.aMessages.empty());
+    sDiagnosticBible diagnostic;
+    EffaceDiagnostic(diagnostic);
+    cartouche.Diagnostique(diagnostic);
+    EXPECT_EQ(diagnostic.iCause, CAUSE_BIBLE_PAS_BIBLE);
+    EXPECT_EQ(diagnostic.iLibelle, 5200);
+    EXPECT_STREQ(diagnostic.szTechnique, "6");
     EXPECT_STREQ(cartouche.szVersionRequise, "?.?.?");
 }

@@ -16,20 +16,21 @@
 
 namespace {
 
-using tMessages = std::vector<std::pair<std::string, std::string>>;
+// What a refused file tells: its cause and the label of the step that failed
+// (the message built from them is tested with the catalogue).
+struct sRefus {
+    int32_t iCause;
+    int32_t iLibelle;
+};
+const sRefus ACCEPTEE = {CAUSE_BIBLE_AUCUNE, 0};
+const int32_t ABIMEE = CAUSE_BIBLE_ABIMEE;
+const int32_t TRONQUEE = CAUSE_BIBLE_TRONQUEE;
 
-const char *const LECTURE = "ERREUR LECTURE BIBLE";
-const std::string FIN =
-    std::string("Le texte de la Bible est erroné, ou trop vieux.\nLa concordance ne peut donc démarrer.\n"
-                "Mettez à jour le texte, puis relancez la concordance.\n\nVous pouvez la télécharger sur\n") +
-    KVX_SITE_EDITEUR;
-
-void VerifieMessages(const sBibleChargee &chargee, const tMessages &attendus) {
-    ASSERT_EQ(chargee.aMessages.size(), attendus.size());
-    for (size_t i = 0; i < attendus.size(); i++) {
-        EXPECT_EQ(chargee.aMessages[i].sTexte, attendus[i].first) << i;
-        EXPECT_EQ(chargee.aMessages[i].sTitre, attendus[i].second) << i;
-    }
+// Reading shows nothing: the reason is kept for the one who names the file.
+void VerifieRefus(const sBibleChargee &chargee, sRefus attendu) {
+    EXPECT_TRUE(chargee.aMessages.empty());
+    EXPECT_EQ(chargee.pBible->Diagnostic.iCause, attendu.iCause);
+    EXPECT_EQ(chargee.pBible->Diagnostic.iLibelle, attendu.iLibelle);
 }
 
 std::string sTexte(cLaBible &bible, int32_t i) {
@@ -48,7 +49,7 @@ std::string sOctets(std::initializer_list<int> octets) {
 TEST(LaBible, ChargeVersetsNomsEtTables) {
     sBibleChargee chargee = ChargeBible(PetiteBible().sFichier());
     cLaBible &b = *chargee.pBible;
-    VerifieMessages(chargee, {});
+    VerifieRefus(chargee, ACCEPTEE);
     ASSERT_EQ(b.bValide, 1);
     EXPECT_EQ(b.iNombre(), 11);
     EXPECT_STREQ(b.pCartouche->szLangue, "Français");
@@ -121,19 +122,18 @@ TEST(LaBible, SectionDesNoms) {
         const char *pszNom;
         std::string sContenu;  // content of the names section
         int bValide;
-        tMessages messages;
+        sRefus refus;
+        const char *pszTechnique;
     } aCas[] = {
-        {"livre 18 sans -18", sOctets({1, 18, 7}) + "Psaumes", 1, {}},
-        {"nom long coupé", sOctets({1, 5, 40}) + sLongue, 1, {}},
-        {"aucune entrée", sOctets({0}), 1, {}},
-        {"livre 66", sOctets({1, 66, 1}) + "x", 0, {{"Numéro de livre au-delà de l'Apocalypse.", LECTURE}}},
-        {"livre -5", sOctets({1, 0xFB, 1}) + "x", 0,
-         {{"-5", "Numéro de livre négatif"}, {"Numéro de livre négatif invalide.", LECTURE}}},
-        {"numéro manquant", sOctets({2, 5, 1}) + "x", 0, {{"Impossible de lire le numéro d'un livre.", LECTURE}}},
-        {"nom coupé", sOctets({1, 5, 9}) + "abc", 0,
-         {{"3 9", "cLecteurChaines::iLitChaine lus, attendu"}, {"Impossible de lire le nom d'un livre.", LECTURE}}},
-        {"section vide", "", 0, {{"Impossible de commencer à lire la section des noms.", LECTURE}}},
-        {"octet en trop", sOctets({0, 0}), 0, {{"Erreur dans le CRC des noms.", LECTURE}}},
+        {"livre 18 sans -18", sOctets({1, 18, 7}) + "Psaumes", 1, ACCEPTEE, ""},
+        {"nom long coupé", sOctets({1, 5, 40}) + sLongue, 1, ACCEPTEE, ""},
+        {"aucune entrée", sOctets({0}), 1, ACCEPTEE, ""},
+        {"livre 66", sOctets({1, 66, 1}) + "x", 0, {ABIMEE, 5303}, ""},
+        {"livre -5", sOctets({1, 0xFB, 1}) + "x", 0, {ABIMEE, 5304}, "-5"},
+        {"numéro manquant", sOctets({2, 5, 1}) + "x", 0, {ABIMEE, 5301}, ""},
+        {"nom coupé", sOctets({1, 5, 9}) + "abc", 0, {ABIMEE, 5302}, "3/9"},
+        {"section vide", "", 0, {ABIMEE, 5300}, ""},
+        {"octet en trop", sOctets({0, 0}), 0, {ABIMEE, 5399}, ""},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -145,12 +145,13 @@ TEST(LaBible, SectionDesNoms) {
                                cEcrivainBible::sSection(e.sContenuTexte(), 4);
         sBibleChargee chargee = ChargeBible(sFichier);
         EXPECT_EQ(chargee.pBible->bValide, cas.bValide);
-        VerifieMessages(chargee, cas.messages);
+        VerifieRefus(chargee, cas.refus);
+        EXPECT_STREQ(chargee.pBible->Diagnostic.szTechnique, cas.pszTechnique);
         if (cas.bValide) {
             EXPECT_STREQ(chargee.pBible->szNomPsaume, chargee.pBible->aszNomsLivres[18]);
         }
     }
-    // A names section with a wrong CRC: the reader's two messages, then its own.
+    // A names section with a wrong CRC: damaged, both CRCs in the figures.
     cEcrivainBible e = PetiteBible();
     std::string sFichier = e.sFichier();
     size_t uFinNoms = cEcrivainBible::sSection(e.sContenuCartouche(), 2).size() +
@@ -158,9 +159,8 @@ TEST(LaBible, SectionDesNoms) {
     sFichier[uFinNoms - 1] ^= 1;
     sBibleChargee chargee = ChargeBible(sFichier);
     EXPECT_EQ(chargee.pBible->bValide, 0);
-    ASSERT_EQ(chargee.aMessages.size(), 3u);
-    EXPECT_EQ(chargee.aMessages[0].sTitre, "CRCs différents");
-    EXPECT_EQ(chargee.aMessages[2].sTexte, "Erreur dans le CRC des noms.");
+    VerifieRefus(chargee, {ABIMEE, 5399});
+    EXPECT_EQ(std::string(chargee.pBible->Diagnostic.szTechnique).rfind("CRC 0x", 0), 0u);
 }
 
 TEST(LaBible, LignesDuTexte) {
@@ -172,19 +172,19 @@ TEST(LaBible, LignesDuTexte) {
         std::string sTexte;  // content of the text section
         int bValide;
         int32_t iVersets;
-        tMessages messages;
+        sRefus refus;
+        const char *pszTechnique;
     } aCas[] = {
-        {"sauts de ligne comme nombres", sOctets({10, 10, 10}) + "Texte\n", 1, 1, {}},
-        {"ligne de 2051 octets", sOctets({0, 1, 1}) + sLong + "\n", 1, 1, {}},
-        {"titre de psaume", sOctets({18, 3, 0}) + "Titre\n", 1, 1, {}},
+        {"sauts de ligne comme nombres", sOctets({10, 10, 10}) + "Texte\n", 1, 1, ACCEPTEE, ""},
+        {"ligne de 2051 octets", sOctets({0, 1, 1}) + sLong + "\n", 1, 1, ACCEPTEE, ""},
+        {"titre de psaume", sOctets({18, 3, 0}) + "Titre\n", 1, 1, ACCEPTEE, ""},
         {"titre hors des psaumes", sOctets({0, 1, 1}) + "a\n" + sOctets({19, 3, 0}) + "Titre\n", 0, 1,
-         {{"Titre de psaume présent hors des psaumes.", LECTURE}}},
-        {"livre 66", sOctets({66, 1, 1}) + "Texte\n", 0, 0,
-         {{"Numéro de livre au-delà de l'Apocalypse.", LECTURE}, {sOctets({66, 1, 1}) + "Texte", LECTURE}}},
-        {"1190 chapitres", s1190, 0, 1189,
-         {{"Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.", LECTURE}}},
+         {ABIMEE, 5402}, "19 3:0"},
+        {"livre 66", sOctets({66, 1, 1}) + "Texte\n", 0, 0, {ABIMEE, 5401}, "66 1:1"},
+        {"1190 chapitres", s1190, 0, 1189, {ABIMEE, 5404}, ""},
         // The reader reports an unended last line as the end of the section.
-        {"dernière ligne sans saut de ligne", sOctets({0, 1, 1}) + "a\n" + sOctets({0, 1, 2}) + "b", 1, 1, {}},
+        {"dernière ligne sans saut de ligne", sOctets({0, 1, 1}) + "a\n" + sOctets({0, 1, 2}) + "b", 1, 1, ACCEPTEE,
+         ""},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
@@ -193,7 +193,8 @@ TEST(LaBible, LignesDuTexte) {
         sBibleChargee chargee = ChargeBible(e.sFichier());
         EXPECT_EQ(chargee.pBible->bValide, cas.bValide);
         EXPECT_EQ(chargee.pBible->iNombre(), cas.iVersets);
-        VerifieMessages(chargee, cas.messages);
+        VerifieRefus(chargee, cas.refus);
+        EXPECT_STREQ(chargee.pBible->Diagnostic.szTechnique, cas.pszTechnique);
     }
     cEcrivainBible e;
     e.AjouteOctetsTexte(sOctets({10, 10, 10}) + "Texte\n");
@@ -211,12 +212,8 @@ TEST(LaBible, LigneTropLongue) {
     sBibleChargee chargee = ChargeBible(e.sFichier());
     EXPECT_EQ(chargee.pBible->bValide, 0);
     EXPECT_EQ(chargee.pBible->iNombre(), 0);
-    ASSERT_EQ(chargee.aMessages.size(), 4u);
-    EXPECT_EQ(chargee.aMessages[0].sTitre, "Verset trop long");
-    EXPECT_EQ(chargee.aMessages[1].sTexte, "2052 2051");
-    EXPECT_EQ(chargee.aMessages[2].sTexte, "Contacter Tessaradon");
-    EXPECT_EQ(chargee.aMessages[3].sTexte, "Un verset est trop long.");
-    EXPECT_EQ(chargee.aMessages[3].sTitre, LECTURE);
+    VerifieRefus(chargee, {ABIMEE, 5400});
+    EXPECT_STREQ(chargee.pBible->Diagnostic.szTechnique, "2052 > 2051");
 }
 
 TEST(LaBible, FichiersRefuses) {
@@ -229,45 +226,35 @@ TEST(LaBible, FichiersRefuses) {
     struct sCas {
         const char *pszNom;
         std::string sOctets;
-        tMessages messages;  // texts only checked when given; CRC texts depend on the bytes
-        size_t uNombre;
+        sRefus refus;
+        const char *pszTechnique;  // null: not checked (CRC values)
     } aCas[] = {
-        {"onze octets", sBonne.substr(0, 11), {{"Le fichier est trop court.", LECTURE}}, 1},
-        {"ancien format", sOctets({0, 1, 1}) + "Au commencement, Dieu créa",
-         {{std::string("Le fichier-Bible est dans un format trop vieux.\nLa dernière version de ce fichier est "
-                       "disponible sur ") + KVX_SITE_EDITEUR,
-           LECTURE}},
-         1},
-        {"sans section de texte", sEntete, {{"4", "Erreur ouverture fichier Bible."}}, 1},
-        {"section de texte de 7 octets", sEntete + sOctets({7, 0, 0, 0}), {{"6", "Erreur ouverture fichier Bible."}}, 1},
-        {"CRC du texte faux", sCRCFaux, {}, 4},
-        {"CRC du texte absent", sBonne.substr(0, sBonne.size() - 4),
-         {{"CRC non présent ou invalide.", LECTURE}, {FIN, LECTURE}}, 2},
+        {"onze octets", sBonne.substr(0, 11), {TRONQUEE, 5151}, "11 < 12"},
+        {"ancien format", sOctets({0, 1, 1}) + "Au commencement, Dieu créa", {CAUSE_BIBLE_ANCIENNE, 5152}, ""},
+        {"sans section de texte", sEntete, {TRONQUEE, 5102}, "4"},
+        {"longueur du texte coupée", sEntete + sOctets({7, 0}), {TRONQUEE, 5102}, "4"},
+        {"section de texte de 7 octets", sEntete + sOctets({7, 0, 0, 0}), {ABIMEE, 5102}, "6"},
+        {"CRC du texte faux", sCRCFaux, {ABIMEE, 5499}, nullptr},
+        {"CRC du texte absent", sBonne.substr(0, sBonne.size() - 4), {TRONQUEE, 5499}, ""},
+        {"texte coupé", sBonne.substr(0, sBonne.size() - 20), {TRONQUEE, 5499}, ""},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
         sBibleChargee chargee = ChargeBible(cas.sOctets);
         EXPECT_EQ(chargee.pBible->bValide, 0);
-        if (!cas.messages.empty())
-            VerifieMessages(chargee, cas.messages);
-        else
-            EXPECT_EQ(chargee.aMessages.size(), cas.uNombre);
+        VerifieRefus(chargee, cas.refus);
+        if (cas.pszTechnique) {
+            EXPECT_STREQ(chargee.pBible->Diagnostic.szTechnique, cas.pszTechnique);
+        }
     }
-    // The wrong CRC of the text: the reader's two messages, then the Bible's two.
-    sBibleChargee chargee = ChargeBible(sCRCFaux);
-    ASSERT_EQ(chargee.aMessages.size(), 4u);
-    EXPECT_EQ(chargee.aMessages[0].sTitre, "CRCs différents");
-    EXPECT_EQ(chargee.aMessages[1].sTitre, "CRC calculé");
-    EXPECT_EQ(chargee.aMessages[2].sTexte, "CRC non présent ou invalide.");
-    EXPECT_EQ(chargee.aMessages[3].sTexte, FIN);
 
     // A missing file.
     cEnregistreurMessages messages;
     cLaBible absente("absente-de-partout.kvx");
     EXPECT_EQ(absente.bValide, 0);
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTexte, "Cette Bible est introuvable.");
-    EXPECT_EQ(messages.aMessages[0].sTitre, "absente-de-partout.kvx");
+    EXPECT_TRUE(messages.aMessages.empty());
+    EXPECT_EQ(absente.Diagnostic.iCause, CAUSE_BIBLE_ILLISIBLE);
+    EXPECT_EQ(absente.Diagnostic.iLibelle, 5101);
 }
 
 TEST(LaBible, FichiersAbimesDonnentUneBibleInvalide) {
@@ -284,7 +271,12 @@ TEST(LaBible, FichiersAbimesDonnentUneBibleInvalide) {
     for (size_t i = 0; i < aFichiers.size(); i++) {
         sBibleChargee chargee = ChargeBible(aFichiers[i]);
         ASSERT_EQ(chargee.pBible->bValide, 0) << i;
-        ASSERT_FALSE(chargee.aMessages.empty()) << i;
+        ASSERT_TRUE(chargee.aMessages.empty()) << i;
+        // Cut short: told as such, whatever section it ends in.
+        if (i < sBonne.size()) {
+            ASSERT_EQ(chargee.pBible->Diagnostic.iCause, TRONQUEE) << i;
+        }
+        ASSERT_NE(chargee.pBible->Diagnostic.iCause, CAUSE_BIBLE_AUCUNE) << i;
     }
 }
 
@@ -314,7 +306,7 @@ TEST(LaBible, LibellesDeLaLangue) {
     IHMLangue().ChargeFichier(KVX_FICHIER_LANGUE_DEFAUT);
     EXPECT_STREQ(chargee.pBible->aszNomsLivres[0], "AT-Livre 1");
     EXPECT_STREQ(chargee.pBible->aszNomsLivres[65], "Livre NT n°27");
-    VerifieMessages(courte, {{"File too short.", "BIBLE ERROR"}});
+    EXPECT_EQ(courte.sRefus, "essai.kvx : le fichier est incomplet : sa fin manque.\nFile too short. (11 < 12)");
 }
 
 namespace {
@@ -399,26 +391,24 @@ TEST(LaBible, LongueursDeSectionFausses) {
     struct sCas {
         const char *pszNom;
         std::string sOctets;
-        std::string sDernierTexte;  // text of the last message
+        sRefus refus;
     } aCas[] = {
-        {"cartouche plus long d'un octet", sAvecLongueur(0, 2, uCartouche + 1), "Erreur dans le CRC du cartouche."},
-        {"cartouche plus court d'un octet", sAvecLongueur(0, 2, uCartouche - 1),
-         "Impossible de lire les informations sur l'auteur de cette Bible."},
-        {"cartouche de 65535 octets", sAvecLongueur(0, 2, 65535), "Erreur dans le CRC du cartouche."},
-        {"cartouche de 0 octet", sAvecLongueur(0, 2, 0), "6"},
-        {"noms plus longs d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms + 1), "Erreur dans le CRC des noms."},
-        {"noms plus courts d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms - 1), "Impossible de lire le nom d'un livre."},
-        {"noms de 5 octets", sAvecLongueur(uNoms, 2, 5), "Impossible de commencer à lire la section des noms."},
-        {"texte plus long d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte + 1), FIN},
-        {"texte plus court d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte - 1), FIN},
-        {"texte de 4 Go", sAvecLongueur(uTexte, 4, 0xFFFFFFFFu), FIN},
-        {"texte de 7 octets", sAvecLongueur(uTexte, 4, 7), "6"},
+        {"cartouche plus long d'un octet", sAvecLongueur(0, 2, uCartouche + 1), {CAUSE_BIBLE_PAS_BIBLE, 5299}},
+        {"cartouche plus court d'un octet", sAvecLongueur(0, 2, uCartouche - 1), {CAUSE_BIBLE_PAS_BIBLE, 5222}},
+        {"cartouche de 65535 octets", sAvecLongueur(0, 2, 65535), {TRONQUEE, 5299}},
+        {"cartouche de 0 octet", sAvecLongueur(0, 2, 0), {CAUSE_BIBLE_PAS_BIBLE, 5200}},
+        {"noms plus longs d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms + 1), {ABIMEE, 5399}},
+        {"noms plus courts d'un octet", sAvecLongueur(uNoms, 2, uSectionNoms - 1), {ABIMEE, 5302}},
+        {"noms de 5 octets", sAvecLongueur(uNoms, 2, 5), {ABIMEE, 5300}},
+        {"texte plus long d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte + 1), {TRONQUEE, 5499}},
+        {"texte plus court d'un octet", sAvecLongueur(uTexte, 4, uSectionTexte - 1), {ABIMEE, 5499}},
+        {"texte de 4 Go", sAvecLongueur(uTexte, 4, 0xFFFFFFFFu), {TRONQUEE, 5499}},
+        {"texte de 7 octets", sAvecLongueur(uTexte, 4, 7), {ABIMEE, 5102}},
     };
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
         sBibleChargee chargee = ChargeBible(cas.sOctets);
         EXPECT_EQ(chargee.pBible->bValide, 0);
-        ASSERT_FALSE(chargee.aMessages.empty());
-        EXPECT_EQ(chargee.aMessages.back().sTexte, cas.sDernierTexte);
+        VerifieRefus(chargee, cas.refus);
     }
 }

@@ -154,19 +154,17 @@ TEST(LecteurSection, ErreursDuCRC) {
         std::string sOctets;
         int iResultat;
         int32_t iCode;
-        std::vector<std::pair<std::string, std::string>> aMessages;
+        int bTronque;
+        std::string sTechnique;
     } aCas[] = {
-        {"juste", sBonne, 0, 0, {}},
-        {"sans CRC", sBonne.substr(0, 5), 1, 3, {}},
-        {"CRC coupé", sBonne.substr(0, 7), 1, 3, {}},
-        {"CRC faux", sBonne.substr(0, 5) + sOctets({1, 0, 0, 0}), 1, 0, {}},
+        {"juste", sBonne, 0, 0, 0, ""},
+        {"sans CRC", sBonne.substr(0, 5), 1, 3, 1, ""},
+        {"CRC coupé", sBonne.substr(0, 7), 1, 3, 1, ""},
+        {"CRC faux", sBonne.substr(0, 5) + sOctets({1, 0, 0, 0}), 1, 0, 0, ""},
     };
-    uint32_t uCalcule = uCRC32(sBonne.data(), 5);
-    char szAttendu[48];
-    std::snprintf(szAttendu, sizeof szAttendu, "%li %li", static_cast<long>(static_cast<int32_t>(uCalcule)), 1L);
-    char szHexa[16];
-    std::snprintf(szHexa, sizeof szHexa, "%#x", uCalcule);
-    aCas[3].aMessages = {{szAttendu, "CRCs différents"}, {szHexa, "CRC calculé"}};
+    char szTechnique[48];
+    std::snprintf(szTechnique, sizeof szTechnique, "CRC %#x, attendu 0x1", uCRC32(sBonne.data(), 5));
+    aCas[3].sTechnique = szTechnique;
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszNom);
         messages.aMessages.clear();
@@ -178,11 +176,9 @@ TEST(LecteurSection, ErreursDuCRC) {
         ASSERT_EQ(lecteur.iLit(acTampon, 3), 3);
         EXPECT_EQ(lecteur.iVerifieCRC(&iErreur), cas.iResultat);
         EXPECT_EQ(iErreur, cas.iCode);
-        ASSERT_EQ(messages.aMessages.size(), cas.aMessages.size());
-        for (size_t i = 0; i < cas.aMessages.size(); i++) {
-            EXPECT_EQ(messages.aMessages[i].sTexte, cas.aMessages[i].first);
-            EXPECT_EQ(messages.aMessages[i].sTitre, cas.aMessages[i].second);
-        }
+        EXPECT_EQ(lecteur.bTronque(), cas.bTronque);
+        EXPECT_EQ(lecteur.szTechnique, cas.sTechnique);
+        EXPECT_TRUE(messages.aMessages.empty());
     }
 }
 
@@ -198,6 +194,7 @@ TEST(LecteurSection, FinDeFichierAvantLeCRC) {
     EXPECT_EQ(lecteur.bFinSection, 1);
     EXPECT_EQ(lecteur.iVerifieCRC(&iErreur), 1);
     EXPECT_EQ(iErreur, 100);
+    EXPECT_EQ(lecteur.bTronque(), 1);
     EXPECT_TRUE(messages.aMessages.empty());
 }
 
@@ -222,12 +219,11 @@ TEST(LecteurSection, ChainesComptees) {
     cLecteurSectionFichier lecteurCoupe(coupe.pOuvre(), 2, &iErreur);
     EXPECT_EQ(lecteurCoupe.iLitChaine(szTampon, 36), 1);
     EXPECT_EQ(std::string(szTampon), "abc");
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTexte, "3 9");
-    EXPECT_EQ(messages.aMessages[0].sTitre, "cLecteurChaines::iLitChaine lus, attendu");
-    // Nothing left for the length byte: failure without a message.
+    EXPECT_STREQ(lecteurCoupe.szTechnique, "3/9");
+    EXPECT_EQ(lecteurCoupe.bTronque(), 0);
+    // Nothing left for the length byte: failure all the same.
     EXPECT_EQ(lecteurCoupe.iLitChaine(szTampon, 36), 1);
-    EXPECT_EQ(messages.aMessages.size(), 1u);
+    EXPECT_TRUE(messages.aMessages.empty());
 }
 
 TEST(LecteurSection, LignesAvecOctetsBinairesEtFinDeSection) {
@@ -272,13 +268,8 @@ TEST(LecteurSection, LongueurMaximaleDesLignes) {
         } else {
             EXPECT_EQ(iErreur, 1);
             EXPECT_EQ(std::strlen(acLigne), 2051u);
-            ASSERT_EQ(messages.aMessages.size(), 3u);
-            EXPECT_EQ(messages.aMessages[0].sTexte, std::string(acLigne));
-            EXPECT_EQ(messages.aMessages[0].sTitre, "Verset trop long");
-            EXPECT_EQ(messages.aMessages[1].sTexte, std::to_string(iLongueur) + " 2051");
-            EXPECT_EQ(messages.aMessages[1].sTitre, "iNombre_lus ");
-            EXPECT_EQ(messages.aMessages[2].sTexte, "Contacter Tessaradon");
-            EXPECT_EQ(messages.aMessages[2].sTitre, "ERREUR LECTURE BIBLE");
+            EXPECT_TRUE(messages.aMessages.empty());
+            EXPECT_EQ(lecteur.szTechnique, std::to_string(iLongueur) + " > 2051");
         }
         // The rest of the long line is dropped: the next line is read whole.
         iErreur = 0;

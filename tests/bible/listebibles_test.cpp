@@ -5,9 +5,11 @@
 #include <string>
 
 #include "support/dossiertemporaire.h"
+#include "bible/dossierbibles.h"
 #include "bible/labible.h"
 #include "bible/listebibles.h"
 #include "bible/petitebible.h"
+#include "bible/refusbibles.h"
 #include "support/enregistreur.h"
 
 namespace fs = std::filesystem;
@@ -47,9 +49,11 @@ TEST(ListeBibles, CatalogueTrieParLangueEtNomsFiltres) {
     EXPECT_STREQ(bibles.pFichier(1)->szFichier, "a.kvx");
     EXPECT_STREQ(bibles.pFichier(2)->szFichier, "X.Kvx");
     EXPECT_EQ(bibles.pFichier(1)->pBible->bValide, 1);
-    // Only the damaged Bible spoke.
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTexte, "Le fichier est trop court.");
+    // Only the damaged Bible is refused; nothing is shown while reading.
+    EXPECT_TRUE(messages.aMessages.empty());
+    ASSERT_EQ(bibles.Refus.iNombre(), 1);
+    EXPECT_STREQ(bibles.Refus.pChaine(0)->pszTexte(),
+                 "abime.kvx : le fichier est incomplet : sa fin manque.\nLe fichier est trop court. (10 < 12)");
 
     EXPECT_EQ(bibles.iChercheFichier("a.kvx", 1), 1);
     EXPECT_EQ(bibles.iChercheFichier("A.KVX", 1), -2);
@@ -80,9 +84,12 @@ TEST(ListeBibles, BibleParDefautEtVersionRequise) {
     ASSERT_EQ(bibles.iNombre(), 2);
     EXPECT_EQ(iBibleInitiale(&bibles), 1);
     EXPECT_STREQ(bibles.pFichier(1)->szFichier, "Tessaradon-Dididororuv.kvx");
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    // Messages name the file as the loader was given it: the folder, "/", the name.
-    EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR dans la lecture de la Bible: " + sDossier + "/recente.kvx");
+    EXPECT_TRUE(messages.aMessages.empty());
+    ASSERT_EQ(bibles.Refus.iNombre(), 1);
+    EXPECT_STREQ(bibles.Refus.pChaine(0)->pszTexte(),
+                 "recente.kvx : cette Bible demande une version plus récente du programme.\n"
+                 "Cette Bible nécessite une version plus récente de la Dididororuv.\n"
+                 "La dernière version est disponible sur le site " KVX_SITE_EDITEUR " (9.0.0 > 5.0.2)");
 }
 
 // The default file is chosen wherever its language puts it in the catalogue,
@@ -124,14 +131,143 @@ TEST(ListeBibles, EntetesSeulsPuisChargementALaDemande) {
     EXPECT_STREQ(bibles.pFichier(1)->pszTexte(), "Français");
     EXPECT_EQ(bibles.pFichier(0)->pBible, nullptr);
     EXPECT_EQ(bibles.pFichier(1)->pBible, nullptr);
-    ASSERT_EQ(messages.aMessages.size(), 1u);
-    EXPECT_EQ(messages.aMessages[0].sTexte, "Le fichier est trop court.");
+    ASSERT_EQ(bibles.Refus.iNombre(), 1);
+    EXPECT_EQ(std::string(bibles.Refus.pChaine(0)->pszTexte()).rfind("court.kvx : le fichier est incomplet", 0), 0u);
 
     EXPECT_EQ(bibles.pFichier(0)->iChargeBible(), 1);
     EXPECT_EQ(bibles.pFichier(0)->pBible, nullptr);
-    EXPECT_EQ(messages.aMessages.back().sTexte.rfind("Le texte de la Bible est erroné", 0), 0u);
+    EXPECT_EQ(bibles.pFichier(0)->sMessageRefus().rfind("b.kvx : le fichier est abîmé", 0), 0u);
+    EXPECT_TRUE(messages.aMessages.empty());
     ASSERT_EQ(bibles.pFichier(1)->iChargeBible(), 0);
     ASSERT_NE(bibles.pFichier(1)->pBible, nullptr);
     EXPECT_EQ(bibles.pFichier(1)->pBible->iNombre(), 11);
     EXPECT_EQ(bibles.pFichier(1)->iChargeBible(), 0);  // loaded once
+}
+
+// Each kind of damage gives one message, naming the file, with its true
+// reason; a folder named like a Bible is not one and says nothing.
+TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
+    const cEcrivainBible e = PetiteBible();
+    const std::string sBonne = e.sFichier();
+    const size_t uNoms = cEcrivainBible::sSection(e.sContenuCartouche(), 2).size();
+    const size_t uTexte = uNoms + cEcrivainBible::sSection(e.sContenuNoms(), 2).size();
+    auto sInverse = [&](size_t uPosition, unsigned char ucMasque) {
+        std::string s = sBonne;
+        s[uPosition] = static_cast<char>(s[uPosition] ^ ucMasque);
+        return s;
+    };
+    const std::string ABIMEE = " : le fichier est abîmé : son contenu a changé depuis sa création.\n";
+    const std::string TRONQUEE = " : le fichier est incomplet : sa fin manque.\n";
+    struct sCas {
+        const char *pszFichier;
+        std::string sOctets;
+        std::string sDebut;  // the message's start after the file name
+    } aCas[] = {
+        {"vide.kvx", "", TRONQUEE + "Le fichier est trop court. (0 < 12)"},
+        {"zeros.kvx", std::string(100000, '\0'),
+         " : ce fichier n'est pas une Bible.\nERREUR LECTURE BIBLE - ouverture cartouche (6)"},
+        {"coupee-entete.kvx", sBonne.substr(0, 20), TRONQUEE + "Impossible de lire"},
+        {"coupee-noms.kvx", sBonne.substr(0, uTexte - 3), TRONQUEE},
+        {"coupee-texte.kvx", sBonne.substr(0, uTexte + 40), TRONQUEE + "CRC non présent ou invalide."},
+        {"entete-langue.kvx", sInverse(22, 0x01), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x"},
+        // A version byte changed by damage: damaged, not "needs a newer version".
+        {"entete-version.kvx", sInverse(4, 0x08), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x"},
+        {"noms.kvx", sInverse(uNoms + 5, 0x20), ABIMEE + "Erreur dans le CRC des noms. (CRC 0x"},
+        {"texte.kvx", sInverse(sBonne.size() - 10, 0x20), ABIMEE + "CRC non présent ou invalide. (CRC 0x"},
+    };
+    cDossierTemporaire dossier;
+    for (const sCas &cas : aCas) dossier.Ecrit(cas.pszFichier, cas.sOctets);
+    dossier.Ecrit("bonne.kvx", sBonne);
+    fs::create_directories(dossier.chemin / "dossier.kvx");
+    // A link to itself cannot be opened: the file is there but unreadable.
+    fs::create_symlink("illisible.kvx", dossier.chemin / "illisible.kvx");
+
+    cEnregistreurMessages messages;
+    cListeBibles bibles;
+    ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
+    EXPECT_EQ(bibles.iNombre(), 1);
+    EXPECT_TRUE(messages.aMessages.empty());
+    const size_t uAttendus = sizeof aCas / sizeof aCas[0] + 1;
+    ASSERT_EQ(static_cast<size_t>(bibles.Refus.iNombre()), uAttendus);
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszFichier);
+        const std::string sAttendu = cas.pszFichier + cas.sDebut;
+        int iTrouves = 0;
+        for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
+            iTrouves += std::string(bibles.Refus.pChaine(i)->pszTexte()).rfind(sAttendu, 0) == 0;
+        EXPECT_EQ(iTrouves, 1);
+    }
+    int iIllisibles = 0;
+    for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
+        iIllisibles += std::string(bibles.Refus.pChaine(i)->pszTexte())
+                           .rfind("illisible.kvx : le fichier ne peut pas être lu. (", 0) == 0;
+    EXPECT_EQ(iIllisibles, 1);
+}
+
+// Several files refused at start: one box lists them all; the text saying that
+// the program cannot start comes only when no Bible is left.
+TEST(ListeBibles, UneSeuleBoitePourTousLesRefus) {
+    cDossierTemporaire dossier;
+    for (int i = 1; i <= 5; i++) dossier.Ecrit("abimee" + std::to_string(i) + ".kvx", "court");
+    cListeBibles bibles;
+    ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
+    ASSERT_EQ(bibles.Refus.iNombre(), 5);
+    for (int bAucune : {0, 1}) {
+        SCOPED_TRACE(bAucune);
+        cEnregistreurMessages messages;
+        AfficheRefusBibles(&bibles.Refus, bAucune);
+        ASSERT_EQ(messages.aMessages.size(), 1u);
+        const std::string &sTexte = messages.aMessages[0].sTexte;
+        EXPECT_EQ(messages.aMessages[0].sTitre, "ERREUR LECTURE BIBLE");
+        EXPECT_EQ(sTexte.rfind("Ces fichiers ne sont pas chargés :\n\n", 0), 0u);
+        for (int i = 1; i <= 5; i++)
+            EXPECT_NE(sTexte.find("abimee" + std::to_string(i) + ".kvx : le fichier est incomplet"), std::string::npos);
+        EXPECT_EQ(sTexte.find("ne peut donc démarrer") != std::string::npos, bAucune != 0);
+    }
+    // One file alone: its message, without a list's heading.
+    cListeDeChaines seul(0, 1);
+    seul.iAjoute(new cChaine("a.kvx : le fichier est incomplet"));
+    EXPECT_EQ(sTexteRefusBibles(&seul, 0), "a.kvx : le fichier est incomplet");
+    cEnregistreurMessages messages;
+    cListeDeChaines vide(0, 1);
+    AfficheRefusBibles(&vide, 1);
+    EXPECT_TRUE(messages.aMessages.empty());
+}
+
+// Two Bibles that declare the same name are told apart by their files; a
+// name's language is what comes before its bracket.
+TEST(ListeBibles, NomsAffichesEtLangues) {
+    cDossierTemporaire dossier;
+    dossier.Ecrit("a.kvx", sBible("Français (Segond 1910)"));
+    dossier.Ecrit("copie.kvx", sBible("Français (Segond 1910)"));
+    dossier.Ecrit("kjv.kvx", sBible("English"));
+    cListeBibles bibles;
+    ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
+    ASSERT_EQ(bibles.iNombre(), 3);
+    EXPECT_EQ(bibles.sNomAffiche(0), "English");
+    std::string sAutre = bibles.sNomAffiche(1) == "Français (Segond 1910) (a.kvx)" ? bibles.sNomAffiche(2)
+                                                                                    : bibles.sNomAffiche(1);
+    EXPECT_EQ(sAutre, "Français (Segond 1910) (copie.kvx)");
+    EXPECT_EQ(bibles.sNomAffiche(-1), "");
+    EXPECT_EQ(bibles.sNomAffiche(3), "");
+    EXPECT_EQ(sLangueDuNom("Français (Segond 1910)"), "Français");
+    EXPECT_EQ(sLangueDuNom("English"), "English");
+    EXPECT_EQ(sLangueDuNom(nullptr), "");
+}
+
+// The working folder serves when it holds a Bible; otherwise the program's,
+// when that one does (a shortcut without a working folder).
+TEST(ListeBibles, DossierDesBiblesEtFenetreVide) {
+    cDossierTemporaire avec, vide, abimee;
+    avec.Ecrit("a.kvx", sBible("Français"));
+    abimee.Ecrit("a.kvx", "trop court");
+    const std::string sAvec = avec.chemin.string(), sVide = vide.chemin.string(), sAbimee = abimee.chemin.string();
+    cEnregistreurMessages messages;
+    EXPECT_EQ(sDossierDesBibles(sAvec.c_str(), sVide.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), sAvec.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sAbimee.c_str(), sAvec.c_str()), sAvec);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), sAbimee.c_str()), sVide);
+    EXPECT_EQ(sDossierDesBibles(sVide.c_str(), nullptr), sVide);
+    EXPECT_TRUE(messages.aMessages.empty());
+    EXPECT_EQ(sTexteSansBible("C:\\Programmes"), "Aucune Bible dans C:\\Programmes : copiez-y des fichiers .kvx");
 }

@@ -76,7 +76,15 @@ cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/abimee/b.kvx"
 truncate -s -4 "$travail/abimee/a.kvx" && printf '\0\0\0\0' >>"$travail/abimee/a.kvx"
 dossier=$travail/abimee cas bible-abimee-sautee 0 chercher "Dieu amour"
 dossier=$travail/abimee cas bible-abimee-nommee 2 chercher --bible a.kvx "Dieu amour"
-message_attendu bible-abimee-nommee "Bible illisible : $travail/abimee/a.kvx ("
+# The refused file's message names it first, with its reason.
+for nom in bible-abimee-sautee; do
+    if ! grep -q "^a.kvx : le fichier est abîmé" "$travail/$nom.err"; then
+        echo "ÉCHEC $nom : le message ne nomme pas a.kvx avec sa raison"
+        cat "$travail/$nom.err"
+        echecs=$((echecs + 1))
+    fi
+done
+message_attendu bible-abimee-nommee "Bible illisible : $travail/abimee/a.kvx (le fichier est abîmé"
 
 # The default Bible that cannot be read (its text, or its header, damaged) is
 # an error naming the file and the reason: no other Bible is searched instead.
@@ -84,10 +92,10 @@ mkdir -p "$travail/defaut"
 cp "$travail/bibles/Tessaradon-Dididororuv.kvx" "$travail/defaut/b.kvx"
 cp "$travail/abimee/a.kvx" "$travail/defaut/Tessaradon-Dididororuv.kvx"
 dossier=$travail/defaut cas defaut-texte-abime 2 chercher "Melchisédek"
-message_attendu defaut-texte-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (CRC"
+message_attendu defaut-texte-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (le fichier est abîmé"
 printf 'pas une Bible' >"$travail/defaut/Tessaradon-Dididororuv.kvx"
 dossier=$travail/defaut cas defaut-entete-abime 2 chercher "Melchisédek"
-message_attendu defaut-entete-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (Dans le cartouche"
+message_attendu defaut-entete-abime "Bible illisible : $travail/defaut/Tessaradon-Dididororuv.kvx (ce fichier n'est pas une Bible. Dans le cartouche"
 
 # The saved file's exact bytes with -o; a Bible named by its path; counts per
 # book; the same search in every Bible of a folder, damaged ones left out.

@@ -1,9 +1,10 @@
 #!/bin/bash
-# A damaged Bible beside the four good ones: its header's CRC no longer
-# matches. The program shows the damaged file's messages, each once, starts with the
-# four others in its Bibles menu, and searches them.
+# Five damaged Bibles beside the four good ones. The program shows one box,
+# before its main window, that names the five files; it starts with the four
+# others in its Bibles menu, and searches them.
 # Usage: bibleabimee.sh PROGRAMME.exe VERSION
 set -uo pipefail
+shopt -s extglob
 
 programme=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
@@ -11,41 +12,41 @@ source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 prepare_dossier
 # A copy of the KJV with one letter of its language changed ("English" to "Fnglish").
-cp "$dossier/KJV.kvx" "$dossier/Abimee.kvx"
-printf 'F' | dd of="$dossier/Abimee.kvx" bs=1 seek=20 conv=notrunc status=none
+cp "$dossier/KJV.kvx" "$dossier/Langue.kvx"
+printf 'F' | dd of="$dossier/Langue.kvx" bs=1 seek=20 conv=notrunc status=none
+# A copy of the WEB cut in its text, one with a letter of its text changed,
+# an empty file and one of zeros.
+head -c 300000 "$dossier/WEB.kvx" >"$dossier/Coupee.kvx"
+cp "$dossier/WEB.kvx" "$dossier/Texte.kvx"
+printf 'Q' | dd of="$dossier/Texte.kvx" bs=1 seek=500000 conv=notrunc status=none
+: >"$dossier/Vide.kvx"
+head -c 1000000 /dev/zero >"$dossier/Zeros.kvx"
 
 lance "$dossier"
-# The message, shown before the main window.
+# A message box other than the main window (and Wine's own while it prepares its prefix).
 message() {
     fenetre=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r f; do
-        [[ $(xdotool getwindowname "$f") != "Dididororuv Tessaradon v"* ]] && echo "$f"
+        [[ $(xdotool getwindowname "$f") != @("Dididororuv Tessaradon v"*|Wine) ]] && echo "$f"
     done | head -n 1)
     [[ -n $fenetre ]]
 }
-# The messages of the damaged file, each confirmed, until the main window shows;
-# none may come twice (the file read once), none after it.
-messages=()
-vues=" "
-attends 600 message || echec "aucun message pour la Bible abîmée"
-while message; do
-    if [[ $vues != *" $fenetre "* ]]; then
-        titre=$(xdotool getwindowname "$fenetre")
-        for vu in "${messages[@]}"; do
-            [[ $vu == "$titre" ]] && echec "le message « $titre » montré deux fois (messages : ${messages[*]})"
-        done
-        messages+=("$titre")
-        vues+="$fenetre "
-    fi
-    touches Return
-    sleep 1
+attends_fenetre "^ERREUR LECTURE BIBLE$" 3000
+sleep 1
+texte=$(texte_fenetre "$fenetre")
+echo "$texte"
+for fichier in Langue Coupee Texte Vide Zeros; do
+    grep -q "$fichier\.kvx" <<<"$texte" || echec "le message ne nomme pas $fichier.kvx"
 done
-echo "messages : ${messages[*]}"
+grep -q "ab[iî]m[ée]" <<<"$texte" || echec "le message ne dit pas « abîmé »"
+grep -q "incomplet" <<<"$texte" || echec "le message ne dit pas « incomplet »"
+grep -q "démarrer" <<<"$texte" && echec "le message dit que le programme ne peut démarrer"
+capture "$travail/message.png"
+touches Return
 attends_fenetre_principale 300
 principale=$fenetre
 sleep 2
-message && echec "un message après l'ouverture de la fenêtre : « $(xdotool getwindowname "$fenetre") »"
+message && echec "un second message : « $(xdotool getwindowname "$fenetre") »"
 fenetre=$principale
-
 
 # A search of the French Bible: its words highlighted in green.
 cherche "lumière"
@@ -58,4 +59,4 @@ lit_menu_bibles 0
 touches Escape Escape Escape
 sleep 0.5
 ferme_programme
-echo "Bible abîmée : ses messages une fois chacun, les quatre autres chargées et cherchées"
+echo "Bibles abîmées : un seul message qui nomme les cinq fichiers, les quatre autres chargées et cherchées"

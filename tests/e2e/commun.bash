@@ -205,6 +205,13 @@ capture() {
     import -window root "$1" 2>/dev/null || echec "capture d'écran impossible"
 }
 
+# The text of window $1 read by OCR (French), on a capture scaled 3x.
+texte_fenetre() {
+    import -window "$1" "$travail/ocr.png" 2>/dev/null || echec "capture de la fenêtre $1 impossible"
+    convert "$travail/ocr.png" -resize 300% "$travail/ocr3.png"
+    tesseract "$travail/ocr3.png" - -l fra 2>/dev/null
+}
+
 # Number of pixels of colour $2 ("r,g,b") in image $1, within geometry $3 (WxH+X+Y).
 pixels_de_couleur() {
     convert "$1" -crop "$3" +repage -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \

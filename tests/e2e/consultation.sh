@@ -1,6 +1,6 @@
 #!/bin/bash
-# A passage read from the keyboard alone: F4 opens the passage chooser, "P"
-# goes to the Psalms, Tab and the arrows to Psalm 23, Enter shows its verses.
+# A passage read from the keyboard alone: F4 opens the passage chooser, Tab
+# leaves the typed-reference field for the book list, "P" goes to the Psalms, Tab and the arrows to Psalm 23, Enter shows its verses.
 # Another passage, then Ctrl+Page Up brings Psalm 23 back as it was shown.
 # Usage: consultation.sh PROGRAMME.exe VERSION
 set -uo pipefail
@@ -28,14 +28,15 @@ cases_cochables() {
         grep -c -i '#FFFFFF' | awk '{print int($1 / 2)}'
 }
 
-# Opens the chooser with F4 and picks a passage: $1 keys to choose the book,
-# then the keys that choose a chapter in the chapter list.
+# Opens the chooser with F4 and picks a passage in its lists: Tab from the
+# typed-reference field to the book list, $1 keys to choose the book, then the
+# keys that choose a chapter in the chapter list.
 choisit_passage() {
     fenetre=$principale
     touches F4
     attends_fenetre "^Choisir le livre, le chapitre ou le verset" 300
     sleep 0.5
-    touches "$1"
+    touches Tab "$1"
     shift
     touches Tab "$@"
     sleep 0.3

@@ -40,7 +40,6 @@ public:
     int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
         std::fprintf(stderr, "%s : %s\n", sVersUTF8(pszTitre ? pszTitre : "").c_str(),
                      sVersUTF8(pszTexte ? pszTexte : "").c_str());
-        if (sRaison.empty() && pszTitre && std::strstr(pszTitre, "ERREUR")) sRaison = pszTexte ? pszTexte : "";
         return REPONSE_OK;
     }
     void Bip(unsigned) override {}
@@ -49,11 +48,26 @@ public:
     }
     const char *pszVersionProgramme() override { return KVX_VERSION_TEXTE; }
     const char *pszNomProduit() override { return KVX_NOM_PRODUIT; }
-
-    // The text of the first error message since it was emptied: why the
-    // reader refused a Bible (the messages after it say what follows).
-    std::string sRaison;
 };
+
+// A refused Bible file's message on one line: "FILE : cause step (figures)".
+std::string sUneLigne(const std::string &sMessage) {
+    std::string s = sMessage;
+    for (char &c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
+void SignaleRefus(const std::string &sMessage) { std::fprintf(stderr, "%s\n", sVersUTF8(sUneLigne(sMessage)).c_str()); }
+
+// Every file refused while the catalogue was drawn up, but sSauf, whose
+// refusal is the error that ends the run.
+void SignaleRefus(cListeDeChaines &refus, const std::string &sSauf = "") {
+    for (int32_t i = 0; i < refus.iNombre(); i++) {
+        const std::string sMessage = refus.pChaine(i)->pszTexte();
+        if (sSauf.empty() || sMessage.rfind(sSauf + " : ", 0) != 0) SignaleRefus(sMessage);
+    }
+}
 
 cServicesConcordance services;
 
@@ -84,10 +98,21 @@ std::string sFichierDuDossier(const std::string &sDossier, const std::string &sN
 }
 
 // The message for a Bible that must be read and cannot be: its path and why
-// the reader refused it (the reader's first error message).
-std::string sBibleIllisible(const sArguments &a, const std::string &sFichier) {
-    const std::string sRaison = services.sRaison.empty() ? "fichier illisible" : services.sRaison;
+// it was refused (its refusal's message after the file's name).
+std::string sBibleIllisible(const sArguments &a, const std::string &sFichier, const std::string &sRefus) {
+    std::string sRaison = sUneLigne(sRefus);
+    if (sRaison.rfind(sFichier + " : ", 0) == 0) sRaison.erase(0, sFichier.size() + 3);
+    if (sRaison.empty()) sRaison = "fichier illisible";
     return "Bible illisible : " + (std::filesystem::path(a.sDossier) / sFichier).string() + " (" + sRaison + ")";
+}
+
+// The refusal's message of a file in the catalogue's list, empty when none.
+std::string sRefusDe(cListeBibles &bibles, const std::string &sFichier) {
+    for (int32_t i = 0; i < bibles.Refus.iNombre(); i++) {
+        const std::string sMessage = bibles.Refus.pChaine(i)->pszTexte();
+        if (sMessage.rfind(sFichier + " : ", 0) == 0) return sMessage;
+    }
+    return "";
 }
 
 // A catalogue holding only the Bible to search or read, loaded: the choice
@@ -100,15 +125,12 @@ cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManq
     const std::string sExigee = sFichierDuDossier(a.sDossier, a.sBible.empty() ? NOM_BIBLE_PAR_DEFAUT : a.sBible);
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    SignaleRefus(entetes.Refus, sExigee);
     bool bEnteteLu = false;
     for (int32_t i = 0, n = entetes.iNombre(); i < n; i++)
         if (iCompareSansCasse(entetes.pFichier(i)->szFichier, sExigee.c_str()) == 0) bEnteteLu = true;
     if (!sExigee.empty() && !bEnteteLu) {
-        // Its header was refused: read it again for the reason.
-        services.sRaison.clear();
-        int bSucces = 0;
-        delete new (std::nothrow) cFichierBible(sExigee.c_str(), &bSucces, a.sDossier.c_str(), 1);
-        sManque = sBibleIllisible(a, sExigee);
+        sManque = sBibleIllisible(a, sExigee, sRefusDe(entetes, sExigee));
         return nullptr;
     }
     while (entetes.iNombre() > 0) {
@@ -116,13 +138,16 @@ cListeBibles *pCatalogueDeLaBibleChoisie(const sArguments &a, std::string &sManq
         if (i < 0) break;
         cFichierBible *pFichier = entetes.pFichier(i);
         entetes.iRetire(i);
-        services.sRaison.clear();
         if (pFichier->iChargeBible() != 0) {
             const bool bExigee = !a.sBible.empty() || iCompareSansCasse(pFichier->szFichier, sExigee.c_str()) == 0;
             const std::string sFichier = pFichier->szFichier;
+            const std::string sRefus = pFichier->sMessageRefus();
             delete pFichier;
-            if (!bExigee) continue;
-            sManque = sBibleIllisible(a, sFichier);
+            if (!bExigee) {
+                SignaleRefus(sRefus);
+                continue;
+            }
+            sManque = sBibleIllisible(a, sFichier, sRefus);
             return nullptr;
         }
         cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
@@ -218,11 +243,14 @@ int iChercher(cModele &modele, const sArguments &a, cFichierBible *pSection = nu
 int iChercherPartout(const sArguments &a) {
     cListeBibles entetes;
     iChercheBibles(&entetes, a.sDossier.c_str(), 1);
+    SignaleRefus(entetes.Refus);
     int iSortie = SORTIE_AUCUN, bUneLue = 0;
     while (entetes.iNombre() > 0) {
         cFichierBible *pFichier = entetes.pFichier(0);
         entetes.iRetire(0);
-        cListeBibles *pCatalogue = pFichier->iChargeBible() == 0 ? new (std::nothrow) cListeBibles() : nullptr;
+        const int bChargee = pFichier->iChargeBible() == 0;
+        if (!bChargee) SignaleRefus(pFichier->sMessageRefus());
+        cListeBibles *pCatalogue = bChargee ? new (std::nothrow) cListeBibles() : nullptr;
         if (!pCatalogue || pCatalogue->iAjoute(pFichier) != 0) {
             delete pFichier;
             delete pCatalogue;
@@ -315,6 +343,7 @@ int main(int argc, char **argv) {
     if (a.commande == eCommande::Bibles) {
         // The listing counts the verses of every Bible: all are loaded.
         cModele modele(a.sDossier.c_str());
+        if (modele.pBibles) SignaleRefus(modele.pBibles->Refus);
         if (!modele.pBibles || modele.pBibles->iNombre() == 0)
             iSortie = iErreur("aucune Bible lisible dans le dossier " + a.sDossier);
         else

@@ -13,6 +13,7 @@
 
 #include "bible/ajoutbible.h"
 #include "bible/conversioncp1252.h"
+#include "bible/diagnosticbible.h"
 #include "bible/importbible.h"
 #include "bible/nomslivres.h"
 #include "bible/labible.h"
@@ -258,37 +259,12 @@ int iCompile(eSource eLue, int argc, char **argv) {
     return 0;
 }
 
-// Services of the inspection commands: messages collected, not shown.
-class cServicesRecueil : public cServicesSysteme {
-public:
-    int iBoiteMessage(const char *pszTexte, const char *pszTitre, unsigned, void *) override {
-        asMessages.push_back(std::string(pszTitre ? pszTitre : "") + " : " + (pszTexte ? pszTexte : ""));
-        return REPONSE_OK;
-    }
-    void Bip(unsigned) override {}
-    void TexteErreurSysteme(unsigned long, char *pszTexte, size_t uTaille) override {
-        if (uTaille) pszTexte[0] = 0;
-    }
-    const char *pszVersionProgramme() override { return pPrecedents->pszVersionProgramme(); }
-    const char *pszNomProduit() override { return pPrecedents->pszNomProduit(); }
-
-    cServicesSysteme *pPrecedents = nullptr;
-    std::vector<std::string> asMessages;
-};
-
-std::unique_ptr<cLaBible> pCharge(const char *pszFichier, cServicesRecueil &recueil) {
-    recueil.pPrecedents = pInstalleServicesSysteme(&recueil);
-    std::unique_ptr<cLaBible> pBible(new cLaBible(pszFichier));
-    pInstalleServicesSysteme(recueil.pPrecedents);
-    return pBible;
-}
-
 int iInspecte(const std::string &sCommande, const char *pszFichier) {
-    cServicesRecueil recueil;
-    std::unique_ptr<cLaBible> pBible = pCharge(pszFichier, recueil);
-    for (const std::string &s : recueil.asMessages) Ecrit(stderr, s + "\n");
+    std::unique_ptr<cLaBible> pBible(new cLaBible(pszFichier));
     if (!pBible->bValide) {
-        Ecrit(stderr, std::string(pszFichier) + " : la concordance refuserait ce fichier\n");
+        char szMessage[TAILLE_MESSAGE_BIBLE];
+        iFormateDiagnostic(szMessage, sizeof szMessage, pszFichier, pBible->Diagnostic);
+        Ecrit(stderr, std::string(szMessage) + "\n" + pszFichier + " : la concordance refuserait ce fichier\n");
         return 1;
     }
     cLaBible &b = *pBible;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bible/listebibles.h"
 #include "bible/petitebible.h"
 #include "display/action.h"
 #include "display/couleurssurbrillance.h"
@@ -733,4 +734,64 @@ TEST_F(FenetrePrincipale, TailleMinimaleUtilisable) {
         ASSERT_TRUE(GetMenuItemRect(hFenetre, pFenetre->hMenu, i, &element));
         EXPECT_LE(element.bottom, coin.y) << "entrée " << i;
     }
+}
+
+// 150 Bibles: the menu lists 99, then « Autres Bibles… », whose list reaches
+// every one (by OK or a double click); two that declare the same name show
+// their file after it, in the menu and in the list.
+TEST_F(FenetrePrincipale, AutresBiblesPasseLes99DuMenu) {
+    for (int i = 0; i < 148; i++) {
+        cEcrivainBible e = PetiteBible();
+        char szNom[16];  // 16 bytes
+        std::snprintf(szNom, sizeof szNom, "Lot %03d", i);
+        e.Cartouche.sLangue = i < 2 ? "Copie" : szNom;
+        dossier.Ecrit(std::string(i < 2 ? "copie" : "lot") + std::to_string(i) + ".kvx", e.sFichier());
+    }
+    Arrete();
+    Demarre();
+    ASSERT_EQ(150, pModele->pBibles->iNombre());
+    HMENU hBibles = GetSubMenu(pFenetre->hMenu, 1);
+    ASSERT_EQ(99 + 2, GetMenuItemCount(hBibles));
+    char szTexte[64];  // 64 bytes
+    GetMenuStringA(hBibles, 0, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("Copie (copie0.kvx)", szTexte);
+    GetMenuStringA(hBibles, 1, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("Copie (copie1.kvx)", szTexte);
+    GetMenuStringA(hBibles, 98, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("Lot 096", szTexte);
+    EXPECT_EQ(CMD_AUTRES_BIBLES, static_cast<int>(GetMenuItemID(hBibles, 100)));
+    GetMenuStringA(hBibles, 100, szTexte, sizeof(szTexte), MF_BYPOSITION);
+    EXPECT_STREQ("Autres Bibles…", szTexte);
+
+    std::string sLignes;
+    {
+        cPiloteDialogue pilote(UnScript([&](HWND hDialogue) {
+            EXPECT_EQ("Autres Bibles", cPiloteDialogue::sTexte(hDialogue));
+            sLignes = cPiloteDialogue::sLignes(hDialogue, CTL_AUTRES_BIBLES_LISTE);
+            cPiloteDialogue::ChoisitLigne(hDialogue, CTL_AUTRES_BIBLES_LISTE, 149);
+            cPiloteDialogue::Clique(hDialogue, IDOK);
+        }));
+        Commande(CMD_AUTRES_BIBLES);
+    }
+    EXPECT_EQ(0u, sLignes.find("Copie (copie0.kvx)\tcopie0.kvx\tCopie|Copie (copie1.kvx)\tcopie1.kvx\tCopie|"));
+    EXPECT_NE(std::string::npos, sLignes.find("|Lot 147\tlot147.kvx\tLot 147"));
+    EXPECT_EQ(149, pModele->iBible);
+    EXPECT_EQ(pModele->pBibles->pFichier(149)->pBible, pModele->pVersets);
+    EXPECT_TRUE(uEtat(CMD_AUTRES_BIBLES) & MF_CHECKED);
+    Cherche("Dieu");
+    EXPECT_EQ(149, pModele->pActionCourante->iBible);
+    EXPECT_GT(pModele->pActionCourante->pResultats->iNombre(), 0);
+
+    // A double click chooses too, and the menu's own check comes back.
+    {
+        cPiloteDialogue pilote(UnScript([&](HWND hDialogue) {
+            SendDlgItemMessageA(hDialogue, CTL_AUTRES_BIBLES_LISTE, LB_SETCURSEL, 3, 0);
+            SendMessageA(hDialogue, WM_COMMAND, MAKEWPARAM(CTL_AUTRES_BIBLES_LISTE, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hDialogue, CTL_AUTRES_BIBLES_LISTE)));
+        }));
+        Commande(CMD_AUTRES_BIBLES);
+    }
+    EXPECT_EQ(3, pModele->iBible);
+    EXPECT_TRUE(uEtat(1304) & MF_CHECKED);
+    EXPECT_FALSE(uEtat(CMD_AUTRES_BIBLES) & MF_CHECKED);
 }
