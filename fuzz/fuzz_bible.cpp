@@ -73,8 +73,9 @@ void Charge(const std::string &sOctets) {
     cServicesSysteme *pPrecedents = pInstalleServicesSysteme(&services);
     {
         cLaBible bible(sFichier().c_str());
-        // Every refusal is told.
-        Verifie(bible.bValide || services.iMessages > 0);
+        // Reading shows nothing itself, and every refusal has its reason.
+        Verifie(services.iMessages == 0);
+        Verifie(bible.bValide || bible.Diagnostic.iCause != CAUSE_BIBLE_AUCUNE);
         int32_t iVersets = bible.iNombre();
         Verifie(iVersets >= 0);
         if (bible.bValide) {
