@@ -199,9 +199,13 @@ int cFichierINI::Charge(char **ppTexte, size_t *puTaille) {
     if (!pszValeur) return INI_OUVERTURE_IMPOSSIBLE;
     std::FILE *pFichier = std::fopen(pszValeur, "rb");
     if (!pFichier) return INI_OUVERTURE_IMPOSSIBLE;
+    // An INI or language file holds a few kilobytes: a size past this limit
+    // is no such file (a folder opened as one reports a huge size), refused
+    // before anything is allocated for it.
+    const long liTailleMax = 64L * 1024 * 1024;
     long liTaille = -1;
     if (std::fseek(pFichier, 0, SEEK_END) == 0) liTaille = std::ftell(pFichier);
-    if (liTaille < 0 || std::fseek(pFichier, 0, SEEK_SET) != 0) {
+    if (liTaille < 0 || liTaille > liTailleMax || std::fseek(pFichier, 0, SEEK_SET) != 0) {
         std::fclose(pFichier);
         return INI_LECTURE_INCOMPLETE;
     }
