@@ -180,14 +180,17 @@ TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
     dossier.Ecrit("bonne.kvx", sBonne);
     fs::create_directories(dossier.chemin / "dossier.kvx");
     // A link to itself cannot be opened: the file is there but unreadable.
-    fs::create_symlink("illisible.kvx", dossier.chemin / "illisible.kvx");
+    // Where links cannot be made (under Wine), that case is left out.
+    std::error_code erreurLien;
+    fs::create_symlink("illisible.kvx", dossier.chemin / "illisible.kvx", erreurLien);
+    const size_t uIllisibles = erreurLien ? 0 : 1;
 
     cEnregistreurMessages messages;
     cListeBibles bibles;
     ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
     EXPECT_EQ(bibles.iNombre(), 1);
     EXPECT_TRUE(messages.aMessages.empty());
-    const size_t uAttendus = sizeof aCas / sizeof aCas[0] + 1;
+    const size_t uAttendus = sizeof aCas / sizeof aCas[0] + uIllisibles;
     ASSERT_EQ(static_cast<size_t>(bibles.Refus.iNombre()), uAttendus);
     for (const sCas &cas : aCas) {
         SCOPED_TRACE(cas.pszFichier);
@@ -201,7 +204,7 @@ TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
     for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
         iIllisibles += std::string(bibles.Refus.pChaine(i)->pszTexte())
                            .rfind("illisible.kvx : le fichier ne peut pas être lu. (", 0) == 0;
-    EXPECT_EQ(iIllisibles, 1);
+    EXPECT_EQ(static_cast<size_t>(iIllisibles), uIllisibles);
 }
 
 // Several files refused at start: one box lists them all; the text saying that
