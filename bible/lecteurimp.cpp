@@ -204,7 +204,8 @@ void LitExportSWORD(const std::string &sTexte, sBibleSource &bible, bool bPiedsD
         size_t uFinLigne = sTexte.find('\n', i);
         if (uFinLigne == std::string::npos) uFinLigne = n;
         std::string sLigne = sTexte.substr(i, uFinLigne - i);
-        i = uFinLigne + 1;
+        // A last line without its line end leaves i at the end, never past it.
+        i = uFinLigne < n ? uFinLigne + 1 : n;
         if (sLigne.compare(0, 3, "$$$") != 0) continue;
         // The entry's text runs to the next "$$$" line.
         size_t uFinEntree = i;
