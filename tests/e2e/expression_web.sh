@@ -18,9 +18,10 @@ fi
 dossier=$travail/programme
 mkdir -p "$dossier"
 cp "$bibles/WEB.kvx" "$dossier/"
-# No first-run dialog, no search dialog at start; the pattern as an exact expression.
-printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\nMotif comme=2\r\n' | iconv -f UTF-8 -t CP1252 \
-    >"$dossier/Tessaradon-Dididororuv.ini"
+# No first-run dialog, no search dialog at start; the pattern as an exact
+# expression; the save dialog opens in this folder.
+printf '[Dididororuv Tessaradon]\r\nAction Démarrage=0\r\nMotif comme=2\r\nEnregistrement - Dossier=%s\r\n' \
+    "$(chemin_wine "$dossier")" | iconv -f UTF-8 -t CP1252 >"$dossier/Tessaradon-Dididororuv.ini"
 
 lance "$dossier"
 attends_fenetre_principale
