@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "bench/tasutilise.h"
 #include "bible/compilateurbible.h"
 #include "bible/crc32.h"
 #include "bible/labible.h"
@@ -81,15 +78,6 @@ struct sDonnees {
 sDonnees &Donnees() {
     static sDonnees donnees;
     return donnees;
-}
-
-size_t uTasUtilise() {
-#if defined(__GLIBC__)
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
 }
 
 }  // namespace

@@ -18,10 +18,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "bench/tasutilise.h"
 #include "bible/compilateurbible.h"
 #include "bible/labible.h"
 #include "bible/sourcebible.h"
@@ -189,6 +186,15 @@ void BM_MiseEnPageDixMille(benchmark::State &state) {
     state.counters["versets"] = pResultats->iNombre();
 }
 
+// Shows n verses taken from the middle of the Bible as the current result.
+cResultats *pAfficheVersetsDuMilieu(cModele &modele, int32_t n) {
+    auto *pResultats = new cResultats(nullptr);
+    for (int32_t i = 0, iPremier = (modele.pVersets->iNombre() - n) / 2; i < n; i++)
+        pResultats->iAjouteVerset(modele.pVersets->pVerset(iPremier + i));
+    modele.pAffiche(pResultats, 1, 1);
+    return pResultats;
+}
+
 // Painting a window of 40 lines (800 pixels) over a result of 30 verses (all
 // of it shown) or of 31,000 verses scrolled to its middle, both taken from the
 // middle of the Bible: the cost per line drawn must not grow with the result.
@@ -197,10 +203,7 @@ void BM_DessineResultat(benchmark::State &state) {
     if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
     cModele &modele = *banc.pModele;
     const int32_t n = static_cast<int32_t>(state.range(0));
-    auto *pResultats = new cResultats(nullptr);
-    for (int32_t i = 0, iPremier = (modele.pVersets->iNombre() - n) / 2; i < n; i++)
-        pResultats->iAjouteVerset(modele.pVersets->pVerset(iPremier + i));
-    modele.pAffiche(pResultats, 1, 1);
+    cResultats *pResultats = pAfficheVersetsDuMilieu(modele, n);
     const int32_t iLignesFenetre = 40, iLignes = iLignesContenu(pResultats);
     const int32_t v = iLignes > iLignesFenetre ? iLignes / 2 : 0;
     cContexteLargeurFixe contexte;
@@ -281,10 +284,7 @@ void BM_DessineResultatRetour(benchmark::State &state) {
     if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
     cModele &modele = *banc.pModele;
     const int32_t n = static_cast<int32_t>(state.range(0));
-    auto *pResultats = new cResultats(nullptr);
-    for (int32_t i = 0, iPremier = (modele.pVersets->iNombre() - n) / 2; i < n; i++)
-        pResultats->iAjouteVerset(modele.pVersets->pVerset(iPremier + i));
-    modele.pAffiche(pResultats, 1, 1);
+    cResultats *pResultats = pAfficheVersetsDuMilieu(modele, n);
     const sAvances avances = AvancesMesurees();
     cRetourLignes lignes;
     lignes.bCalcule(*pResultats, avances, 640);
@@ -296,15 +296,6 @@ void BM_DessineResultatRetour(benchmark::State &state) {
         DessineResultat(*pResultats, modele.pVersets, contexte, 0, v, 900, iLignesFenetre * PIXELS_LIGNE, &retour);
     state.counters["versets"] = pResultats->iNombre();
     state.counters["lignes"] = iLignes;
-}
-
-size_t uTasUtilise() {
-#if defined(__GLIBC__)
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
 }
 
 // n searches of « et » (23,625 verses) through the model, each kept by the
