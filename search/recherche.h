@@ -59,6 +59,11 @@ private:
     friend class cParcoursVersets;
     // Folded texts for the list when it is worth keeping them, else null.
     cTextesPlies *pTextes(cListeObjets *pVersets);
+    // The plain run of a pattern of one normal keyword over a list whose
+    // folded texts are kept: one scan of the block finds the verses and counts
+    // their occurrences; with bDecocher every verse loses its check mark. 0
+    // when it does not apply (nothing done then).
+    int bChercheUnMot(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher, cResultats *pResultats);
     // Working buffer for verses folded one at a time.
     char *pszTamponPliage(size_t uLongueur);
 
