@@ -209,7 +209,7 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     uint32_t *puCoupesConstruites = nullptr;
     size_t uCapaciteCoupes = 0, uNombreCoupes = 0;
     int bEchec = !puPositions || !pszConstruit;
-    if (p && !bPositionsConnues) bEchec |= iAgrandit(puCoupesConstruites, uCapaciteCoupes, uVersets * 4 + 64);
+    if (p && !bPositionsConnues) bEchec |= iAgrandit(puCoupesConstruites, uCapaciteCoupes, uVersets * 8 + 64);
     const cLecturePliee lecture(m, p);
     uint32_t uPosition = 0;
     for (size_t i = 0; i < uVersets && !bEchec; i++) {
