@@ -205,7 +205,8 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     const int bPositionsConnues = puPositions != nullptr;
     if (!bPositionsConnues && liBorne < UINT32_MAX)
         puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets + 1)));
-    char *pszConstruit = liBorne < UINT32_MAX ? static_cast<char *>(std::malloc(static_cast<size_t>(liBorne))) : nullptr;
+    char *pszConstruit =
+        liBorne < UINT32_MAX ? static_cast<char *>(std::malloc(static_cast<size_t>(liBorne))) : nullptr;
     uint32_t *puCoupesConstruites = nullptr;
     size_t uCapaciteCoupes = 0, uNombreCoupes = 0;
     int bEchec = !puPositions || !pszConstruit;
@@ -221,9 +222,9 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
             puPositions[i] = uPosition;
         bEchec = bEchec || (puCoupesConstruites && iAgrandit(puCoupesConstruites, uCapaciteCoupes, uNombreCoupes + n));
         if (bEchec) break;
-        uPosition += static_cast<uint32_t>(
-                         lecture.uCopieBloc(pszConstruit + uPosition, pszSource, n, uPosition, puCoupesConstruites, uNombreCoupes)) +
-                     1;
+        const size_t uEcrits =
+            lecture.uCopieBloc(pszConstruit + uPosition, pszSource, n, uPosition, puCoupesConstruites, uNombreCoupes);
+        uPosition += static_cast<uint32_t>(uEcrits) + 1;
     }
     std::free(puLongueurs);
     if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
