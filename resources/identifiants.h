@@ -191,6 +191,15 @@
 #define CTL_AUTRES_BIBLES_LANGUE 2214
 
 
+// ---- The same search in every Bible (dialog 2251) --------------------------
+// Its command (menu « Outils », Ctrl+Shift+F) and the search dialog's button.
+#define CMD_TOUTES_BIBLES 2250
+#define DLG_TOUTES_BIBLES 2251
+#define CTL_TOUTES_BIBLES_LISTE 2252
+#define CTL_TOUTES_BIBLES_AFFICHER 2253
+#define CTL_TOUTES_BIBLES_COPIER 2254
+#define CTL_TOUTES_BIBLES_FERMER 2255
+#define ID_RECH_TOUTES_BIBLES 2256
 // ---- About dialog 610 ------------------------------------------------------
 #define DLG_A_PROPOS 610
 #define ID_APROPOS_VERSION 611

@@ -26,6 +26,7 @@
 #include "foundation/tablescaracteres.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
+#include "search/win32/dialoguetoutesbibles.h"
 #include "settings/ihmlangue.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/dialogueoptions.h"
@@ -549,11 +550,9 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RECHERCHER:
     case CMD_RECHERCHE_AVANCEE:
         if (!modele.pVersets) break;
-        if (iOuvreRecherche(hFenetre, modele, uCommande == CMD_RECHERCHE_AVANCEE) == 1) {
-            MontreNouveauResultat();
-            InvalidateRect(hFenetre, nullptr, TRUE);
-        }
+        if (iOuvreRecherche(hFenetre, modele, uCommande == CMD_RECHERCHE_AVANCEE) == 1) MontreResultatRecherche();
         break;
+    case CMD_TOUTES_BIBLES: ChercheToutesBibles(); break;
     case CMD_ENREGISTRER: SauveResultat(hFenetre, modele); break;
     case CMD_AIDE: LanceAide(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
     case CMD_SITE: LanceDocument(hFenetre, "http://" KVX_SITE_EDITEUR); break;
@@ -561,6 +560,28 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
+}
+
+void cFenetrePrincipale::MontreResultatRecherche() {
+    // The same search in every Bible may have made another Bible current.
+    CocheBible(hMenu, modele.iBible);
+    MontreNouveauResultat();
+    InvalidateRect(hFenetre, nullptr, TRUE);
+}
+
+void cFenetrePrincipale::ChercheToutesBibles() {
+    // The last expression searched, with the settings of the search dialog;
+    // before any search, the dialog itself, which has the same command.
+    if (!modele.pVersets) return;
+    const char *pszExpression = modele.pHistorique ? modele.pHistorique->pszEntree(0) : nullptr;
+    if (!pszExpression) {
+        Commande(CMD_RECHERCHER);
+        return;
+    }
+    sReglagesRecherche reglages = modele.Reglages();
+    reglages.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
+    const std::string sExpression = pszExpression;
+    if (iOuvreToutesBibles(hFenetre, modele, sExpression.c_str(), reglages) == 1) MontreResultatRecherche();
 }
 
 void cFenetrePrincipale::ChoisitAutreBible() {

@@ -104,6 +104,11 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // A search's new result on screen, the Bible it was made in checked in the menu.
+    void MontreResultatRecherche();
+    // « Chercher dans toutes les Bibles »: the last expression in every Bible;
+    // the Bible chosen in the window becomes current and shows its result.
+    void ChercheToutesBibles();
     // « Autres Bibles… »: the list of every Bible; the one chosen becomes current.
     void ChoisitAutreBible();
     // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
