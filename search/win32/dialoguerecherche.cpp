@@ -180,7 +180,8 @@ void cDialogueRecherche::Valide() {
 int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee) {
     cDialogueRecherche dialogue(modele, bAvancee);
     const int iFin = dialogue.iAffiche(hProprietaire);
-    if (iFin == ID_RECH_TOUTES_BIBLES) return iOuvreToutesBibles(hProprietaire, modele, modele.szExpression, modele.Reglages());
+    if (iFin == ID_RECH_TOUTES_BIBLES)
+        return iOuvreToutesBibles(hProprietaire, modele, modele.szExpression, modele.Reglages());
     if (iFin != IDOK) return 2;
     cSectionAttente attente;
     return modele.Lance() == LANCE_FAIT ? 1 : 2;

@@ -112,8 +112,8 @@ void cDialogueToutesBibles::Initialise() {
 }
 
 void cDialogueToutesBibles::Choisit() {
-    const LRESULT iLigne =
-        SendDlgItemMessageA(hDialogue, CTL_TOUTES_BIBLES_LISTE, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    const LRESULT iLigne = SendDlgItemMessageA(hDialogue, CTL_TOUTES_BIBLES_LISTE, LVM_GETNEXTITEM,
+                                               static_cast<WPARAM>(-1), LVNI_SELECTED);
     if (iLigne < 0 || static_cast<size_t>(iLigne) >= lignes.size()) return;
     // A Bible that could not be searched has no result to show: its row says why.
     if (lignes[iLigne].iVersets < 0) {
