@@ -2,7 +2,7 @@
 # The same search in every Bible: after a search of « Dieu », Ctrl+Shift+F
 # opens the window of the four Bibles, one row each, whose French row gives
 # what the French search found; Ctrl+C copies the rows as tab-separated text;
-# Enter on another row makes that Bible current and shows its result.
+# a double click or Enter on a row makes that Bible current and shows its result.
 # Usage: toutesbibles.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
@@ -47,15 +47,29 @@ occurrences=$(cut -f 3 <<<"$ligne_francaise")
 grep -q "^$versets versets trouvés ($occurrences occurrences" <<<"$francais" ||
     echec "ligne française $versets versets, $occurrences occurrences ; concordance : $francais"
 
-# The English row, chosen with Enter: its result in the main window, named by its Bible.
+# The English row, chosen with a double click (rows of 14 pixels under the
+# headings): its result in the main window, named by its Bible.
 ligne_anglaise=$(tail -n +2 <<<"$copie" | grep -n '^English' | head -n 1 | cut -d: -f 1)
 [[ -n $ligne_anglaise ]] || echec "aucune ligne anglaise"
-touches Home $(printf 'Down %.0s' $(seq 2 "$ligne_anglaise")) Return
-attends 100 eval '! trouve_fenetre "dans toutes les Bibles$"' || echec "la fenêtre ne s'est pas fermée sur Entrée"
+xdotool mousemove --window "$fenetre" 80 $((46 + 14 * ligne_anglaise)) click --repeat 2 --delay 100 1
+attends 100 eval '! trouve_fenetre "dans toutes les Bibles$"' || echec "la fenêtre ne s'est pas fermée au double clic"
 fenetre=$principale
 sleep 1
 resultat=$(tesseract_fenetre "$fenetre")
 echo "$resultat"
 grep -q "English" <<<"$resultat" || echec "le résultat montré n'est pas celui de la Bible anglaise"
+
+# Again, the French row chosen with Enter: the French Bible current again.
+touches ctrl+shift+f
+attends_fenetre "dans toutes les Bibles$" 600
+ligne_francaise=$(tail -n +2 <<<"$copie" | grep -n '^Français' | cut -d: -f 1)
+touches Home $(printf 'Down %.0s' $(seq 2 "$ligne_francaise")) Return
+attends 100 eval '! trouve_fenetre "dans toutes les Bibles$"' || echec "la fenêtre ne s'est pas fermée sur Entrée"
+fenetre=$principale
+sleep 1
+resultat=$(tesseract_fenetre "$fenetre")
+echo "$resultat"
+grep -q "^$versets versets trouvés ($occurrences occurrences.*Français" <<<"$resultat" ||
+    echec "le résultat montré n'est pas celui de la recherche française"
 ferme_programme
 echo "Dieu dans toutes les Bibles : quatre lignes, la française égale à la recherche ($versets versets, $occurrences occurrences)"
