@@ -102,16 +102,21 @@ std::vector<sLigneVersetBibles> LignesVersetBibles(const std::vector<sVersetBibl
     int32_t y = MARGE_VERSET_BIBLES;
     for (const sVersetBible &verset : versets) {
         if (y > MARGE_VERSET_BIBLES) y += ECART_VERSET_BIBLES;
-        lignes.push_back({MARGE_VERSET_BIBLES, y, LIGNE_NOM_BIBLE, verset.sBible});
+        lignes.push_back({MARGE_VERSET_BIBLES, y, LIGNE_NOM_BIBLE, verset.sBible, 0});
         y += HAUTEUR_LIGNE;
         const std::string sCorps = sCorpsVersetBible(verset);
         const eLigneVersetBibles eGenre = verset.eEtat == VERSET_PRESENT ? LIGNE_VERSET : LIGNE_REMARQUE;
         const int32_t n = static_cast<int32_t>(sCorps.size());
+        int32_t iReference = eGenre == LIGNE_VERSET ? static_cast<int32_t>(verset.sReference.size()) : 0;
         int32_t iDebut = 0;
         do {
             int32_t iSuivant = n;
             const int32_t iFin = iFinLigne(sCorps.c_str(), iDebut, n, avances, iColonne, &iSuivant);
-            lignes.push_back({MARGE_VERSET_BIBLES + RETRAIT_VERSET_BIBLES, y, eGenre, sCorps.substr(iDebut, iFin - iDebut)});
+            const std::string sLigne = sCorps.substr(iDebut, iFin - iDebut);
+            const int32_t iReferenceLigne = iReference < iFin - iDebut ? iReference : iFin - iDebut;
+            lignes.push_back({MARGE_VERSET_BIBLES + RETRAIT_VERSET_BIBLES, y, eGenre, sLigne, iReferenceLigne});
+            // A reference longer than the column goes on the next line.
+            iReference = iReference > iSuivant - iDebut ? iReference - (iSuivant - iDebut) : 0;
             y += HAUTEUR_LIGNE;
             iDebut = iSuivant;
         } while (iDebut < n);

@@ -58,6 +58,7 @@ struct sLigneVersetBibles {
     int32_t x, y;  // the line's top-left corner in the content
     eLigneVersetBibles eGenre;
     std::string sTexte;
+    int32_t iReference;  // how many bytes of the line are the verse's reference (drawn apart)
 };
 // The lines for a content iLargeur pixels wide; *piHauteur receives the
 // content's height.

@@ -173,25 +173,29 @@ TEST(LignesVersetBibles, NomPuisTexteRetourneALaLargeur) {
     int32_t iHauteur = 0;
     std::vector<std::string> as;
     for (const sLigneVersetBibles &l : LignesVersetBibles(versets, avances, iLargeur, &iHauteur))
-        as.push_back(std::to_string(l.x) + "," + std::to_string(l.y) + " " + "NVR"[l.eGenre] + " " + l.sTexte);
+        as.push_back(std::to_string(l.x) + "," + std::to_string(l.y) + " " + "NVR"[l.eGenre] + " " +
+                     l.sTexte.substr(0, l.iReference) + "|" + l.sTexte.substr(l.iReference));
     EXPECT_EQ(as, (std::vector<std::string>{
-                      "8,8 N Français",
-                      "24,28 V Jean 3:16",
-                      "24,48 V Car Dieu a",
-                      "24,68 V tant aimé le",
-                      "24,88 V monde",
-                      "8,118 N English",
-                      "24,138 R Ce verset",
-                      "24,158 R n'est pas",
-                      "24,178 R dans cette",
-                      "24,198 R Bible.",
+                      "8,8 N |Français",
+                      "24,28 V Jean 3:16|",
+                      "24,48 V |Car Dieu a",
+                      "24,68 V |tant aimé le",
+                      "24,88 V |monde",
+                      "8,118 N |English",
+                      "24,138 R |Ce verset",
+                      "24,158 R |n'est pas",
+                      "24,178 R |dans cette",
+                      "24,198 R |Bible.",
                   }));
     EXPECT_EQ(iHauteur, 226);
 
-    // Narrower than the minimum column, the text wraps at that column (8 characters).
+    // Narrower than the minimum column, the text wraps at that column (8
+    // characters), the reference over two lines.
     std::vector<std::string> asEtroites;
-    for (const sLigneVersetBibles &l : LignesVersetBibles(versets, avances, 10, &iHauteur)) asEtroites.push_back(l.sTexte);
-    EXPECT_EQ(asEtroites, (std::vector<std::string>{"Français", "Jean", "3:16 Car", "Dieu a", "tant", "aimé le", "monde",
-                                                    "English", "Ce", "verset", "n'est", "pas dans", "cette", "Bible."}));
+    for (const sLigneVersetBibles &l : LignesVersetBibles(versets, avances, 10, &iHauteur))
+        asEtroites.push_back(l.sTexte.substr(0, l.iReference) + "|" + l.sTexte.substr(l.iReference));
+    EXPECT_EQ(asEtroites, (std::vector<std::string>{"|Français", "Jean|", "3:16| Car", "|Dieu a", "|tant", "|aimé le",
+                                                    "|monde", "|English", "|Ce", "|verset", "|n'est", "|pas dans",
+                                                    "|cette", "|Bible."}));
     EXPECT_EQ(iHauteur, 8 + 20 + 6 * 20 + 10 + 20 + 6 * 20 + 8);
 }
