@@ -56,6 +56,7 @@ bool cFenetreVersetBibles::bOuvre(HWND hPrincipale, std::vector<sVersetBible> ve
         iDefilement = 0;
         Dispose();
         InvalidateRect(hFenetre, nullptr, FALSE);
+        if (IsIconic(hFenetre)) ShowWindow(hFenetre, SW_RESTORE);
         SetForegroundWindow(hFenetre);
         return true;
     }
