@@ -63,7 +63,8 @@ int32_t iChercheVerset(cLaBible &bible, uint16_t usLivre, uint16_t usChapitre, u
 std::vector<sVersetBible> VersetDansLesBibles(cListeBibles &bibles, uint16_t usLivre, uint16_t usChapitre,
                                               uint16_t usVerset) {
     std::vector<sVersetBible> versets;
-    for (int32_t i = 0; i < bibles.iNombre(); i++) versets.push_back(VersetDe(bibles, i, usLivre, usChapitre, usVerset));
+    for (int32_t i = 0; i < bibles.iNombre(); i++)
+        versets.push_back(VersetDe(bibles, i, usLivre, usChapitre, usVerset));
     return versets;
 }
 

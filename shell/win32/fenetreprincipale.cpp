@@ -397,7 +397,8 @@ void cFenetrePrincipale::MontreVersetBibles() {
     szReference[0] = '\0';
     if (cNomsLivres *pNoms = modele.pNomsBible(modele.pActionCourante->iBible))
         pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference);
-    VersetBibles.bOuvre(hFenetre, VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
+    VersetBibles.bOuvre(hFenetre,
+                        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
                         szReference);
 }
 

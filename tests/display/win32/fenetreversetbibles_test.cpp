@@ -48,11 +48,12 @@ TEST(FenetreVersetBibles, DefileCopieEtSeMontrePourUnAutreVerset) {
     ASSERT_GT(barre.nMax + 1, static_cast<int>(barre.nPage)) << "le contenu dépasse la fenêtre";
     EXPECT_EQ(barre.nPos, 0);
     SendMessageA(hFenetre, WM_KEYDOWN, VK_END, 0);
-    EXPECT_EQ(Barre(hFenetre).nPos, barre.nMax + 1 - static_cast<int>(barre.nPage)) << "le bas du contenu, pas au-delà";
+    const int iBas = barre.nMax + 1 - static_cast<int>(barre.nPage);
+    EXPECT_EQ(Barre(hFenetre).nPos, iBas) << "le bas du contenu, pas au-delà";
     SendMessageA(hFenetre, WM_KEYDOWN, VK_UP, 0);
-    EXPECT_EQ(Barre(hFenetre).nPos, barre.nMax + 1 - static_cast<int>(barre.nPage) - 20);
+    EXPECT_EQ(Barre(hFenetre).nPos, iBas - 20);
     SendMessageA(hFenetre, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(Barre(hFenetre).nPos, barre.nMax + 1 - static_cast<int>(barre.nPage) - 80) << "trois lignes par cran";
+    EXPECT_EQ(Barre(hFenetre).nPos, iBas - 80) << "trois lignes par cran";
     SendMessageA(hFenetre, WM_KEYDOWN, VK_HOME, 0);
     EXPECT_EQ(Barre(hFenetre).nPos, 0);
 
@@ -71,8 +72,8 @@ TEST(FenetreVersetBibles, DefileCopieEtSeMontrePourUnAutreVerset) {
 
     // Another verse: the same window, its title and lines, from the top.
     SendMessageA(hFenetre, WM_KEYDOWN, VK_END, 0);
-    ASSERT_TRUE(fenetre.bOuvre(nullptr, {{"Seule", VERSET_PRESENT, "Jude 2", "Que la miséricorde vous soit multipliée!"}},
-                               "Jude 2"));
+    ASSERT_TRUE(fenetre.bOuvre(
+        nullptr, {{"Seule", VERSET_PRESENT, "Jude 2", "Que la miséricorde vous soit multipliée!"}}, "Jude 2"));
     EXPECT_EQ(fenetre.hFenetre, hFenetre);
     EXPECT_EQ(sTitre(hFenetre), "Jude 2 dans toutes les Bibles");
     EXPECT_EQ(Barre(hFenetre).nPos, 0);
