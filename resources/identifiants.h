@@ -57,6 +57,7 @@
 #define CMD_COPIER_COCHES 1011
 #define CMD_CLIC 1020
 #define CMD_DOUBLE_CLIC 1021
+#define CMD_VERSET_TOUTES_BIBLES 2270
 
 // ---- First-run dialog 310 --------------------------------------------------
 #define DLG_PREMIERE_EXECUTION 310
@@ -212,6 +213,8 @@
 #define CTL_REPARTITION_ANCIEN 2153
 #define CTL_REPARTITION_NOUVEAU 2154
 #define CTL_REPARTITION_SURVOL 2155
+// ---- Window "Ce verset dans toutes les Bibles" (command 2270) --------------
+#define CTL_VERSET_BIBLES_COPIER 2271
 // ---- Adding a Bible (Fichier > Ajouter une Bible...) ------------------------
 #define CMD_AJOUTER_BIBLE 5900
 #define DLG_AJOUT_BIBLE 2300

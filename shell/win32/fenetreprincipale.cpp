@@ -17,6 +17,7 @@
 #include "display/dessinresultat.h"
 #include "display/popupmenu.h"
 #include "display/reference.h"
+#include "display/versetbibles.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
@@ -387,6 +388,21 @@ cResultats *cFenetrePrincipale::pResultatsCourants() {
     return modele.pActionCourante ? modele.pActionCourante->pResultats : nullptr;
 }
 
+void cFenetrePrincipale::MontreVersetBibles() {
+    cResultats *pResultats = pResultatsCourants();
+    cReference *pVerset = pResultats ? pResultats->pDernierClique : nullptr;
+    if (!pVerset || !modele.pBibles) return;
+    pResultats->pDernierClique = nullptr;
+    cSectionAttente attente;
+    char szReference[128];  // 128 bytes
+    szReference[0] = '\0';
+    if (cNomsLivres *pNoms = modele.pNomsBible(modele.pActionCourante->iBible))
+        pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference);
+    VersetBibles.bOuvre(hFenetre,
+                        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
+                        szReference);
+}
+
 void cFenetrePrincipale::MontreNouveauResultat() {
     PlaceVue(0, 0);
     if (hMenu) {
@@ -524,6 +540,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
     case CMD_AUTRES_BIBLES: ChoisitAutreBible(); break;
     case CMD_REPARTITION_LIVRES: Repartition.bOuvre(hFenetre); break;
+    case CMD_VERSET_TOUTES_BIBLES: MontreVersetBibles(); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;

@@ -11,6 +11,7 @@
 
 #include "display/defilement.h"
 #include "display/win32/fenetrerepartition.h"
+#include "display/win32/fenetreversetbibles.h"
 #include "display/retourligne.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
@@ -114,6 +115,9 @@ private:
     // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
     void AjouteBible();
     cResultats *pResultatsCourants();
+    // « Ce verset dans toutes les Bibles »: the verse of the context menu in
+    // every Bible, in its window; the verse is forgotten afterwards.
+    void MontreVersetBibles();
 
     cMoteurGraphiqueWin32 &moteur;
     cModele &modele;
@@ -124,6 +128,8 @@ private:
     HFONT hPolice;
     // The chart "Répartition par livre", open or not.
     cFenetreRepartition Repartition;
+    // The window « Ce verset dans toutes les Bibles », open or not.
+    cFenetreVersetBibles VersetBibles;
     // The advances of hPolice, measured the first time verses are wrapped.
     sAvances avances;
     bool bAvancesMesurees;
