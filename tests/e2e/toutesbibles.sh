@@ -3,6 +3,7 @@
 # opens the window of the four Bibles, one row each, whose French row gives
 # what the French search found; Ctrl+C copies the rows as tab-separated text;
 # a double click or Enter on a row makes that Bible current and shows its result.
+# KVX_CAPTURES=DOSSIER keeps the window's screenshot there.
 # Usage: toutesbibles.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
