@@ -8,13 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "bible/labible.h"
 #include "display/reference.h"
 #include "foundation/listeobjets.h"
+#include "search/modele.h"
 #include "search/motcle.h"
 #include "search/motcleics.h"
+#include "search/motifrecherche.h"
 #include "search/occurrencesbloc.h"
+#include "search/recherche.h"
+#include "search/resultats.h"
+#include "search/stats.h"
 #include "search/tables.h"
 #include "search/textesplies.h"
+#include "support/biblefrancaise.h"
+#include "support/dossiertemporaire.h"
 
 namespace {
 class TextesDUneListe : public testing::Test {
@@ -116,4 +124,39 @@ TEST_F(TextesDUneListe, OccurrencesEloigneesDansUneLongueListe) {
     aTextes[2999] = "élu";
     Versets(aTextes);
     EXPECT_EQ(sOccurrences("élu", 3, 1, 1, 1), "0:2 1500:2 2999:1");
+}
+
+// On the real Bible, one keyword found through the kept block gives what the
+// verse-by-verse run gives, for every setting of the word rules.
+TEST(UnMotSurLaBibleFrancaise, BlocGardeCommeVersetParVerset) {
+    KVX_SAUTE_SANS_BIBLE_FRANCAISE();
+    ConstruitTablesCaracteres();
+    cDossierTemporaire dossier;
+    dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBibleFrancaise());
+    cModele modele(dossier.chemin.string().c_str());
+    ASSERT_NE(modele.pVersets, nullptr);
+    cRecherche garde, direct;
+    direct.bGardeTextes = 0;
+    auto Resultat = [&](cRecherche &moteur, const char *pszMot, int iMotif, int iMode, int bDebut, int bFin,
+                        int bPonctuation) {
+        cMotifRecherche *pMotif = new cMotifRechercheETNonordonne();
+        pMotif->iInitialise(pszMot, iMode, 1, bDebut, bFin, bPonctuation, iMotif, 1, 0, 0);
+        std::unique_ptr<cResultats> pResultats(moteur.pCherche(modele.pVersets, pMotif, 0));
+        std::string s = std::to_string(pResultats->pStats->iNombreOccurrences) + " :";
+        for (int32_t i = 0; i < pResultats->iNombre(); i++) {
+            const cReference *pVerset = pResultats->pVerset(i);
+            s += " " + std::to_string(pVerset->iLivre) + "." + std::to_string(pVerset->iChapitre) + "." +
+                 std::to_string(pVerset->iVerset);
+        }
+        return s;
+    };
+    for (const char *pszMot : {"et", "Éternel", "l'Éternel", "a", "fils de David"})
+        for (int iCas = 0; iCas < 16; iCas++) {
+            const int iMotif = std::strchr(pszMot, ' ') ? MOTIF_EXPRESSION_EXACTE : MOTIF_MOTS_CLES;
+            const int iMode = iCas & 1 ? 3 : 1, bDebut = iCas >> 1 & 1, bFin = iCas >> 2 & 1, bPonctuation = iCas >> 3;
+            EXPECT_EQ(Resultat(garde, pszMot, iMotif, iMode, bDebut, bFin, bPonctuation),
+                      Resultat(direct, pszMot, iMotif, iMode, bDebut, bFin, bPonctuation))
+                << pszMot << " mode " << iMode << " début " << bDebut << " fin " << bFin << " ponctuation "
+                << bPonctuation;
+        }
 }
