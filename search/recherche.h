@@ -7,7 +7,8 @@
 // Each verse list searched often (a whole Bible) gets folded copies of its
 // texts, made on its first search in a folding mode: a search then scans one
 // contiguous text for its keywords and runs the exact rules only on the verses
-// that can match, with the same outcome as testing every verse.
+// that can match, with the same outcome as testing every verse. The plain run
+// of a single keyword counts its occurrences in that scan itself.
 #pragma once
 #include "foundation/objet.h"
 #include "search/textesplies.h"
