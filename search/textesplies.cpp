@@ -11,6 +11,7 @@
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
 #include "foundation/tablescaracteres.h"
+#include "search/pliagebloc.h"
 #include "search/tables.h"
 
 namespace {
@@ -86,23 +87,9 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
 size_t cLecturePliee::uCopieBloc(char *pszDestination, const char *pszSource, size_t n, uint32_t uDebut,
                                  uint32_t *puCoupes, size_t &uNombreCoupes) const {
     if (!bSansPonctuation || !puCoupes) return uCopie(pszDestination, pszSource, n);
-    // Without branches, which the scattered punctuation would mispredict: every
-    // byte is written and so is the place it would leave; each cursor moves on
-    // only when that was wanted.
-    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
-    unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
-    const unsigned char *pucTable = aucTable;
-    size_t k = 0, c = uNombreCoupes;
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char cPlie = pucTable[s[i]];
-        d[k] = cPlie;
-        puCoupes[c] = uDebut + static_cast<uint32_t>(k);
-        c += cPlie == 0;
-        k += cPlie != 0;
-    }
-    d[k] = 0;
-    uNombreCoupes = c;
-    return k;
+    return uPlieSansPonctuation(aucTable, reinterpret_cast<unsigned char *>(pszDestination),
+                                reinterpret_cast<const unsigned char *>(pszSource), n, uDebut, puCoupes,
+                                uNombreCoupes);
 }
 
 cTextesPlies::cTextesPlies()
