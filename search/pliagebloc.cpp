@@ -7,21 +7,34 @@
 
 namespace {
 
-size_t uPlieOctets(const unsigned char *pucTable, unsigned char *d, const unsigned char *s, size_t n, uint32_t uDebut,
-                   uint32_t *puCoupes, size_t &uNombreCoupes) {
-    // Without branches, which the scattered punctuation would mispredict: every
-    // byte is written and so is the place it would leave; each cursor moves on
-    // only when that was wanted.
-    size_t k = 0, c = uNombreCoupes;
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char cPlie = pucTable[s[i]];
-        d[k] = cPlie;
-        puCoupes[c] = uDebut + static_cast<uint32_t>(k);
-        c += cPlie == 0;
-        k += cPlie != 0;
+// Room for one more group of 64 bytes, in the text and in the places.
+inline int bPlace(size_t k, size_t uPlace, const uint32_t *puCoupes, size_t c, size_t uPlaceCoupes) {
+    return k + 64 <= uPlace && (!puCoupes || c + 64 <= uPlaceCoupes);
+}
+
+size_t uPlieOctets(const unsigned char *pucTable, unsigned char *d, size_t uPlace, const unsigned char *s,
+                   size_t &uLus, uint32_t uDebut, uint32_t *puCoupes, size_t uPlaceCoupes, size_t &uNombreCoupes) {
+    // Without branches on the punctuation, which is scattered and would be
+    // mispredicted: every byte is written and so is the place it would leave;
+    // each cursor moves on only when that was wanted. Groups of 64 bytes, so
+    // that the room is checked once per group.
+    uint32_t uPerdue;  // where the places go when they are not recorded
+    uint32_t *puEcrit = puCoupes ? puCoupes : &uPerdue;
+    const size_t uPas = puCoupes ? 1 : 0;
+    size_t i = 0, k = 0, c = uNombreCoupes;
+    for (;;) {
+        const size_t uFin = i + 64;
+        for (; i < uFin && s[i]; i++) {
+            const unsigned char cPlie = pucTable[s[i]];
+            d[k] = cPlie;
+            puEcrit[c * uPas] = uDebut + static_cast<uint32_t>(k);
+            c += cPlie == 0;
+            k += cPlie != 0;
+        }
+        if (i < uFin || !bPlace(k, uPlace, puCoupes, c, uPlaceCoupes)) break;
     }
-    d[k] = 0;
-    uNombreCoupes = c;
+    uLus = i;
+    if (puCoupes) uNombreCoupes = c;
     return k;
 }
 
@@ -35,20 +48,27 @@ const unsigned char aucRangs[64] = {
 
 // 64 bytes at a time, without a branch on the text: the table is held in four
 // registers and read with two byte permutes, the bytes kept are packed by one
-// compress, and so are the places of the bytes removed. Loads and stores are
-// masked, so that nothing outside the text or past what is written is touched.
+// compress, and so are the places of the bytes removed. The text is read in
+// groups aligned on 64 bytes, as strlen does: such a group never crosses a
+// page, so the bytes read around the text (and ignored) can never fault; the
+// loads are masked loads, which the address sanitizer leaves alone. Stores are
+// masked, so that nothing is written past what is wanted.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2"))) size_t
-uPlieAVX512(const unsigned char *pucTable, unsigned char *d, const unsigned char *s, size_t n, uint32_t uDebut,
-            uint32_t *puCoupes, size_t &uNombreCoupes) {
+uPlieAVX512(const unsigned char *pucTable, unsigned char *d, size_t uPlace, const unsigned char *s, size_t &uLus,
+            uint32_t uDebut, uint32_t *puCoupes, size_t uPlaceCoupes, size_t &uNombreCoupes) {
     const __m512i vTable0 = _mm512_loadu_si512(pucTable), vTable1 = _mm512_loadu_si512(pucTable + 64),
                   vTable2 = _mm512_loadu_si512(pucTable + 128), vTable3 = _mm512_loadu_si512(pucTable + 192);
     const __m512i vRangs = _mm512_loadu_si512(aucRangs);
     const __m512i vRangs32 =
         _mm512_maskz_cvtepu8_epi32(0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i *>(aucRangs)));
+    const size_t uDecalage = reinterpret_cast<uintptr_t>(s) & 63;
+    const unsigned char *p = s - uDecalage;
+    __mmask64 mApresDebut = ~0ULL << uDecalage;
     size_t k = 0, c = uNombreCoupes;
-    for (size_t i = 0; i < n; i += 64) {
-        const __mmask64 mValides = n - i >= 64 ? ~0ULL : (1ULL << (n - i)) - 1;
-        const __m512i v = _mm512_maskz_loadu_epi8(mValides, s + i);
+    for (;; p += 64, mApresDebut = ~0ULL) {
+        const __m512i v = _mm512_maskz_loadu_epi8(~0ULL, p);
+        const __mmask64 mNul = _mm512_testn_epi8_mask(v, v) & mApresDebut;
+        const __mmask64 mValides = mApresDebut & (mNul ? (mNul & (0 - mNul)) - 1 : ~0ULL);
         const __m512i vPlie =
             _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), _mm512_permutex2var_epi8(vTable0, v, vTable1),
                                    _mm512_permutex2var_epi8(vTable2, v, vTable3));
@@ -57,29 +77,37 @@ uPlieAVX512(const unsigned char *pucTable, unsigned char *d, const unsigned char
         _mm512_mask_storeu_epi8(d + k, iGardes == 64 ? ~0ULL : (1ULL << iGardes) - 1,
                                 _mm512_maskz_compress_epi8(mGardes, vPlie));
         // The j-th byte removed, at offset b of the group, leaves its place
-        // before the byte written at k + b - j: the offsets of those removed,
-        // packed, less 0, 1, 2... The rare group that loses more than 16
-        // bytes is visited byte by byte.
+        // before the byte written at k + b - j - (offset of the text's first
+        // byte): the offsets of those removed, packed, less 0, 1, 2... The
+        // rare group that loses more than 16 bytes is visited byte by byte.
         const __mmask64 mOtes = mValides & ~mGardes;
-        const int iOtes = static_cast<int>(n - i < 64 ? n - i : 64) - iGardes;
-        if (iOtes <= 16) {
+        const int iOtes = __builtin_popcountll(mOtes);
+        const uint32_t uPremiere = uDebut + static_cast<uint32_t>(k) - static_cast<uint32_t>(__builtin_ctzll(mApresDebut));
+        if (puCoupes && iOtes <= 16) {
             const __m128i vOffsets = _mm512_maskz_extracti32x4_epi32(0xF, _mm512_maskz_compress_epi8(mOtes, vRangs), 0);
             const __m512i vPlaces =
                 _mm512_add_epi32(_mm512_sub_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, vOffsets), vRangs32),
-                                 _mm512_set1_epi32(static_cast<int>(uDebut + k)));
+                                 _mm512_set1_epi32(static_cast<int>(uPremiere)));
             _mm512_mask_storeu_epi32(puCoupes + c, static_cast<__mmask16>((1U << iOtes) - 1), vPlaces);
             c += static_cast<size_t>(iOtes);
-        } else {
-            uint32_t uPlace = uDebut + static_cast<uint32_t>(k);
-            for (uint64_t b = 0; b < 64; b++) {
-                if ((mOtes >> b) & 1) puCoupes[c++] = uPlace;
-                uPlace += static_cast<uint32_t>((mGardes >> b) & 1);
+        } else if (puCoupes) {
+            uint32_t uPlaceOctet = uDebut + static_cast<uint32_t>(k);
+            for (int b = 0; b < 64; b++) {
+                if ((mOtes >> b) & 1) puCoupes[c++] = uPlaceOctet;
+                uPlaceOctet += static_cast<uint32_t>((mGardes >> b) & 1);
             }
         }
         k += static_cast<size_t>(iGardes);
+        if (mNul) {
+            uLus = static_cast<size_t>(p - s) + static_cast<size_t>(__builtin_ctzll(mNul));
+            break;
+        }
+        if (!bPlace(k, uPlace, puCoupes, c, uPlaceCoupes)) {
+            uLus = static_cast<size_t>(p + 64 - s);
+            break;
+        }
     }
-    d[k] = 0;
-    uNombreCoupes = c;
+    if (puCoupes) uNombreCoupes = c;
     return k;
 }
 
@@ -92,18 +120,18 @@ int bAVX512() {
 
 }  // namespace
 
-size_t uPlieSansPonctuation(const unsigned char *pucTable, unsigned char *pucDestination,
-                            const unsigned char *pucSource, size_t n, uint32_t uDebut, uint32_t *puCoupes,
-                            size_t &uNombreCoupes) {
+size_t uPlieJusquAuNul(const unsigned char *pucTable, unsigned char *pucDestination, size_t uPlace,
+                       const unsigned char *pucSource, size_t &uLus, uint32_t uDebut, uint32_t *puCoupes,
+                       size_t uPlaceCoupes, size_t &uNombreCoupes) {
 #if defined(KVX_X86)
-    static const tPlieSansPonctuation pPlie = bAVX512() ? uPlieAVX512 : uPlieOctets;
-    return pPlie(pucTable, pucDestination, pucSource, n, uDebut, puCoupes, uNombreCoupes);
+    static const tPlieJusquAuNul pPlie = bAVX512() ? uPlieAVX512 : uPlieOctets;
 #else
-    return uPlieOctets(pucTable, pucDestination, pucSource, n, uDebut, puCoupes, uNombreCoupes);
+    const tPlieJusquAuNul pPlie = uPlieOctets;
 #endif
+    return pPlie(pucTable, pucDestination, uPlace, pucSource, uLus, uDebut, puCoupes, uPlaceCoupes, uNombreCoupes);
 }
 
-tPlieSansPonctuation pImplementationPliage(int iImplementation) {
+tPlieJusquAuNul pImplementationPliage(int iImplementation) {
     switch (iImplementation) {
     case PLIAGE_OCTETS: return uPlieOctets;
 #if defined(KVX_X86)

@@ -26,15 +26,16 @@ sPliage PliageAttendu(const unsigned char *pucTable, const std::vector<unsigned 
 }  // namespace
 
 // Every implementation built in and usable here folds random texts through
-// random tables as the obvious loop does: the bytes kept, the NUL after them,
-// the places of those removed appended after the places already there, across
-// the edges of 64-byte groups and in groups that lose most of their bytes,
-// without writing past the text or the places (exact heap buffers).
+// random tables as the obvious loop does: the bytes kept, the places of those
+// removed appended after the places already there (or none recorded), across
+// the edges of 64-byte groups, in groups that lose most of their bytes, and in
+// parts when little room is given, without writing past the room given (exact
+// heap buffers) or reading past the NUL.
 TEST(PliageBloc, ChaqueImplementationPlieCommeLaBoucleSimple) {
     std::mt19937 alea(20261213);
     auto iEntre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
     for (int iImplementation : {PLIAGE_OCTETS, PLIAGE_AVX512}) {
-        tPlieSansPonctuation pPlie = pImplementationPliage(iImplementation);
+        tPlieJusquAuNul pPlie = pImplementationPliage(iImplementation);
         if (!pPlie) continue;
         for (int iEssai = 0; iEssai < 5000 && !HasFailure(); iEssai++) {
             // About one byte in iRares removed; none when iRares is 40.
@@ -47,21 +48,42 @@ TEST(PliageBloc, ChaqueImplementationPlieCommeLaBoucleSimple) {
             for (unsigned char &c : aSource) c = static_cast<unsigned char>(iEntre(1, 255));
             const uint32_t uDebut = static_cast<uint32_t>(iEntre(0, 1 << 20));
             const size_t uDejaLa = static_cast<size_t>(iEntre(0, 3));
+            const int bPlaces = iEntre(0, 3) != 0;
+            // Room for the whole text, or for a part of it each time.
+            const size_t uPlace = iEntre(0, 1) ? n + 64 : static_cast<size_t>(iEntre(64, 100));
+            const size_t uPlaceCoupes = iEntre(0, 1) ? uDejaLa + n + 64 : uDejaLa + static_cast<size_t>(iEntre(64, 100));
 
-            std::unique_ptr<unsigned char[]> pSource(new unsigned char[n ? n : 1]);
-            std::copy(aSource.begin(), aSource.end(), pSource.get());
-            std::unique_ptr<unsigned char[]> pTexte(new unsigned char[n + 1]);
-            std::unique_ptr<uint32_t[]> pCoupes(new uint32_t[uDejaLa + n + 1]);
+            // The text starts anywhere in a group of 64 bytes, after NULs that
+            // are not its end.
+            const size_t uAvant = static_cast<size_t>(iEntre(0, 63));
+            std::unique_ptr<unsigned char[]> pTampon(new unsigned char[uAvant + n + 1]());
+            const unsigned char *pucSource = pTampon.get() + uAvant;
+            std::copy(aSource.begin(), aSource.end(), pTampon.get() + uAvant);
+            std::unique_ptr<uint32_t[]> pCoupes(new uint32_t[uPlaceCoupes]);
             for (size_t i = 0; i < uDejaLa; i++) pCoupes[i] = 7;
-            size_t uCoupes = uDejaLa;
-            const size_t k = pPlie(aucTable, pTexte.get(), pSource.get(), n, uDebut, pCoupes.get(), uCoupes);
-
-            const sPliage attendu = PliageAttendu(aucTable, aSource, uDebut);
-            ASSERT_EQ(std::vector<unsigned char>(pTexte.get(), pTexte.get() + k), attendu.aTexte)
-                << "implementation " << iImplementation << ", " << n << " bytes";
-            EXPECT_EQ(pTexte[k], 0);
-            ASSERT_EQ(uCoupes, uDejaLa + attendu.aCoupes.size());
-            EXPECT_EQ(std::vector<uint32_t>(pCoupes.get() + uDejaLa, pCoupes.get() + uCoupes), attendu.aCoupes);
+            sPliage obtenu;
+            size_t uLusEnTout = 0, uCoupes = uDejaLa;
+            for (int iParties = 0; iParties <= 300; iParties++) {
+                std::unique_ptr<unsigned char[]> pTexte(new unsigned char[uPlace]);
+                size_t uLus = 0;
+                const size_t uCoupesAvant = uCoupes;
+                const size_t k = pPlie(aucTable, pTexte.get(), uPlace, pucSource + uLusEnTout, uLus,
+                                       uDebut + static_cast<uint32_t>(obtenu.aTexte.size()),
+                                       bPlaces ? pCoupes.get() : nullptr, uPlaceCoupes, uCoupes);
+                ASSERT_LE(k, uPlace);
+                obtenu.aTexte.insert(obtenu.aTexte.end(), pTexte.get(), pTexte.get() + k);
+                obtenu.aCoupes.insert(obtenu.aCoupes.end(), pCoupes.get() + uCoupesAvant, pCoupes.get() + uCoupes);
+                // The next part goes on with emptied places.
+                if (uCoupes + 64 > uPlaceCoupes) uCoupes = uDejaLa;
+                uLusEnTout += uLus;
+                ASSERT_LE(uLusEnTout, n);
+                if (uLusEnTout == n) break;
+                ASSERT_GT(uLus, 0u) << "no progress";
+            }
+            sPliage attendu = PliageAttendu(aucTable, aSource, uDebut);
+            if (!bPlaces) attendu.aCoupes.clear();
+            ASSERT_EQ(obtenu.aTexte, attendu.aTexte) << "implementation " << iImplementation << ", " << n << " bytes";
+            EXPECT_EQ(obtenu.aCoupes, attendu.aCoupes);
             EXPECT_EQ(std::vector<uint32_t>(pCoupes.get(), pCoupes.get() + uDejaLa), std::vector<uint32_t>(uDejaLa, 7));
         }
     }
