@@ -78,6 +78,7 @@ grep -qi "Texte\.kvx : le fichier est ab[iî]m[ée]" <<<"$texte" || echec "le me
 touches Return
 attends_fenetre_principale 300
 principale=$fenetre
+sleep 1
 touches alt Right Down Up Return
 sleep 2
 message && echec "un second message pour Texte.kvx : « $(xdotool getwindowname "$fenetre") »"
