@@ -69,6 +69,12 @@ void AjouteRefus(cListeBibles &bibles, const cFichierBible &fichier) {
     if (pMessage && bibles.Refus.iAjoute(pMessage) != 0) delete pMessage;
 }
 
+int bVersetCoche(cLaBible &bible) {
+    for (int32_t k = 0, n = bible.iNombre(); k < n; k++)
+        if (bible.pVerset(k)->bCoche) return 1;
+    return 0;
+}
+
 }  // namespace
 
 cModele::cModele(const char *pszDossier) : cModele(pCatalogueDuDossier(pszDossier)) {}
@@ -221,14 +227,11 @@ cLaBible *cModele::pBibleChargee(int32_t i) {
     return pFichier->pBible;
 }
 
-int cModele::bBibleReferencee(int32_t i) {
+int cModele::bBibleDansLHistorique(int32_t i) {
     for (int32_t k = 0, n = pNavigation ? pNavigation->iNombre() : 0; k < n; k++) {
         cAction *pAction = static_cast<cAction *>(pNavigation->pObjet(k));
         if (pAction && pAction->iBible == i) return 1;
     }
-    cLaBible *pBible = pBibles->pFichier(i)->pBible;
-    for (int32_t k = 0, n = pBible->iNombre(); k < n; k++)
-        if (pBible->pVerset(k)->bCoche) return 1;
     return 0;
 }
 
@@ -237,13 +240,16 @@ void cModele::LibereBiblesInutilisees(int32_t iGardees) {
     std::vector<cFichierBible *> apLibres;
     for (int32_t i = 0, n = pBibles->iNombre(); i < n; i++) {
         cFichierBible *pFichier = pBibles->pFichier(i);
-        if (i != iBible && pFichier && pFichier->pBible && !bBibleReferencee(i)) apLibres.push_back(pFichier);
+        if (i != iBible && pFichier && pFichier->pBible && !bBibleDansLHistorique(i)) apLibres.push_back(pFichier);
     }
     if (static_cast<int32_t>(apLibres.size()) <= iGardees) return;
+    // Used last first: the first iGardees stay, and only the others' check
+    // marks are looked at, so that a change of Bible reads one Bible at most.
     std::sort(apLibres.begin(), apLibres.end(),
-              [](const cFichierBible *a, const cFichierBible *b) { return a->uDernierUsage < b->uDernierUsage; });
-    apLibres.resize(apLibres.size() - static_cast<size_t>(iGardees < 0 ? 0 : iGardees));
-    for (cFichierBible *pFichier : apLibres) {
+              [](const cFichierBible *a, const cFichierBible *b) { return a->uDernierUsage > b->uDernierUsage; });
+    for (size_t k = static_cast<size_t>(iGardees < 0 ? 0 : iGardees); k < apLibres.size(); k++) {
+        cFichierBible *pFichier = apLibres[k];
+        if (bVersetCoche(*pFichier->pBible)) continue;
         // The engine keeps folded copies of the texts it searched.
         Moteur.OublieTextes(pFichier->pBible);
         pFichier->LibereBible();

@@ -120,10 +120,11 @@ public:
     // told once, by name, and stays refused for the session.
     cLaBible *pBibleChargee(int32_t i);
     // Drops the loaded Bibles that nothing refers to: not current, without a
-    // checked verse, and without a result in the navigation history (which
-    // the results window, copying, printing and saving show). Those used
-    // longest ago go first; iGardees of them are kept. For a window that
-    // loaded Bibles through their entries and keeps none of their verses.
+    // result in the navigation history (which the results window, copying,
+    // printing and saving show), and without a checked verse. Of those, the
+    // iGardees used last are kept without looking at their check marks. For a
+    // window that loaded Bibles through their entries and keeps none of their
+    // verses.
     void LibereBiblesInutilisees(int32_t iGardees = 0);
     // The book names of Bible i of the catalogue (the one a result was made
     // from), null when there is none.
@@ -175,8 +176,8 @@ private:
     // Uses of Bibles counted so far, which date each entry's last use.
     uint64_t uUsages;
 
-    // Whether a result of the history or a check mark refers to loaded Bible i.
-    int bBibleReferencee(int32_t i);
+    // Whether a result of the history refers to Bible i.
+    int bBibleDansLHistorique(int32_t i);
 
     void LitReglages();
     // The search itself, for Lance and iCompte: the result (null with the
