@@ -508,10 +508,7 @@ int cModele::iLanceBible(int32_t i, const char *pszExpression, const sReglagesRe
     return iLanceDans(i, szExpression, toute);
 }
 
-int cModele::bChargeBible(int32_t i) {
-    cFichierBible *pFichier = pBibles && i >= 0 && i < pBibles->iNombre() ? pBibles->pFichier(i) : nullptr;
-    return pFichier && pFichier->iChargeBible() == 0;
-}
+int cModele::bChargeBible(int32_t i) { return pBibleChargee(i) != nullptr; }
 
 cAction *cModele::pDeplace(eDeplacement deplacement, sPositionsDefilement &positions) {
     if (!pNavigation) return nullptr;
