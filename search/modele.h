@@ -85,8 +85,8 @@ public:
     int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                 int32_t *piOccurrences);
     // iCompte over the whole of Bible i of the catalogue, current or not,
-    // loaded first when it is not: LANCE_SANS_BIBLE when it cannot be (the
-    // entry's Diagnostic then says why).
+    // loaded first when it is not (pBibleChargee): LANCE_SANS_BIBLE when it
+    // cannot be (the entry's Diagnostic then says why).
     int iCompteBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                      int32_t *piOccurrences);
     // Makes Bible i current (loading it when needed) and searches the whole of
@@ -199,7 +199,7 @@ private:
     cListeObjets *pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee);
     // The verses of Bible i when it is loaded, else null.
     cLaBible *pBibleEntiere(int32_t i);
-    // Loads Bible i of the catalogue when it is not; true when it is loaded.
+    // pBibleChargee: true when Bible i is loaded.
     int bChargeBible(int32_t i);
     // Lance and iCompte with Bible iBibleCherchee as the whole Bible searched.
     int iLanceDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages);
