@@ -177,8 +177,8 @@ TEST_F(BiblesALaDemande, LiberationSelonCochesEtHistorique) {
     ASSERT_EQ(iCherche(modele, "lumière Dieu"), LANCE_FAIT);
     EXPECT_EQ(asResultat(modele), asAvant);
     ASSERT_TRUE(modele.bChoisitBible(2));
-    ASSERT_NE(modele.pVersets->pVersetsCoches(), nullptr);
     cResultats *pCoches = modele.pVersets->pVersetsCoches();
+    ASSERT_NE(pCoches, nullptr);
     EXPECT_EQ(pCoches->iNombre(), 0);
     delete pCoches;
     EXPECT_TRUE(messages.aMessages.empty());
