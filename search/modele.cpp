@@ -244,7 +244,7 @@ void cModele::LibereBiblesInutilisees(int32_t iGardees) {
     }
     if (static_cast<int32_t>(apLibres.size()) <= iGardees) return;
     // Used last first: the first iGardees stay, and only the others' check
-    // marks are looked at, so that a change of Bible reads one Bible at most.
+    // marks are looked at: a change of Bible usually reads one Bible at most.
     std::sort(apLibres.begin(), apLibres.end(),
               [](const cFichierBible *a, const cFichierBible *b) { return a->uDernierUsage > b->uDernierUsage; });
     for (size_t k = static_cast<size_t>(iGardees < 0 ? 0 : iGardees); k < apLibres.size(); k++) {
