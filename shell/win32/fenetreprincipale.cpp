@@ -398,9 +398,12 @@ void cFenetrePrincipale::MontreVersetBibles() {
     szReference[0] = '\0';
     if (cNomsLivres *pNoms = modele.pNomsBible(modele.pActionCourante->iBible))
         pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference);
-    VersetBibles.bOuvre(hFenetre,
-                        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
-                        szReference);
+    // Each Bible loaded for its verse alone is dropped again at once, so that a
+    // hundred Bibles never stand in memory together.
+    std::vector<sVersetBible> versets =
+        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset,
+                            [this](int32_t i) { modele.LibereBibleLue(i); });
+    VersetBibles.bOuvre(hFenetre, versets, szReference);
 }
 
 void cFenetrePrincipale::MontreNouveauResultat() {
@@ -502,7 +505,13 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
 void cFenetrePrincipale::Commande(uint32_t uCommande) {
     if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
         cSectionAttente attente;
-        if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
+        if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) {
+            CocheBible(hMenu, modele.iBible);
+        } else {
+            // A Bible whose text turned out damaged as it loaded stays refused.
+            cFichierBible *pFichier = modele.pBibles->pFichier(static_cast<int32_t>(uCommande - CMD_BIBLE_PREMIERE));
+            if (pFichier && pFichier->bRefusee()) ActiveCommande(hMenu, uCommande, false);
+        }
         return;
     }
     if (uCommande > CMD_OPAQUE && uCommande <= CMD_TRANSPARENTE_90) {
