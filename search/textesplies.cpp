@@ -87,6 +87,10 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
 size_t cLecturePliee::uCopieBloc(char *pszDestination, size_t uPlace, const char *pszSource, size_t &uLus,
                                  uint32_t uDebut, uint32_t *puCoupes, size_t uPlaceCoupes,
                                  size_t &uNombreCoupes) const {
+    // Without AVX-512, the texts that keep their punctuation are read faster
+    // by uCopie, which folds their ASCII bytes 16 at a time.
+    static const int bPliageLarge = pImplementationPliage(PLIAGE_AVX512) != nullptr;
+    if (!bSansPonctuation && !bPliageLarge) return uLus = uCopie(pszDestination, pszSource, uPlace);
     return uPlieJusquAuNul(aucTable, reinterpret_cast<unsigned char *>(pszDestination), uPlace,
                            reinterpret_cast<const unsigned char *>(pszSource), uLus, uDebut,
                            bSansPonctuation ? puCoupes : nullptr, uPlaceCoupes, uNombreCoupes);
