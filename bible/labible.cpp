@@ -313,9 +313,10 @@ int cLaBible::iLitTexte(FILE *pFichier) {
                     } else if (iVersets == iCapaciteLignes && !bAgrandit(aLignes, iCapaciteLignes)) {
                         iLibelle = 5403;
                     } else {
-                        aLignes[iVersets++] = {static_cast<uint32_t>(uLigne + 3), static_cast<uint32_t>(uSaut),
-                                               static_cast<uint8_t>(iLivre), static_cast<uint8_t>(iChapitre),
-                                               static_cast<uint8_t>(iVerset)};
+                        // The line feed becomes the NUL that ends the text.
+                        pszTexteBible[uSaut] = 0;
+                        aLignes[iVersets++] = {static_cast<uint32_t>(uLigne + 3), static_cast<uint8_t>(iLivre),
+                                               static_cast<uint8_t>(iChapitre), static_cast<uint8_t>(iVerset)};
                         uLigne = uSaut + 1;
                     }
                 }
@@ -386,8 +387,6 @@ void cLaBible::CreeVersets(const sLigneLue *aLignes, int32_t iNombreLignes) {
     }
     for (int32_t i = 0; i < iNombreLignes; i++) {
         const sLigneLue &ligne = aLignes[i];
-        // The line feed becomes the NUL that ends the text.
-        pszTexteBible[ligne.uFin] = 0;
         ppEntrees[i] = new (&aVersets[i]) cReference(ligne.ucLivre, ligne.ucChapitre, ligne.ucVerset,
                                                      pszTexteBible + ligne.uTexte, cTexteEnrichi::sEmprunt());
     }

@@ -15,11 +15,10 @@ class cLecteurSectionFichier;
 class cReference;
 class cResultats;
 
-// A line of a text section found while reading: where its text and its line
-// feed lie in the block, and its numbers.
+// A line of a text section found while reading: where its text starts in the
+// block, and its numbers.
 struct sLigneLue {
     uint32_t uTexte;
-    uint32_t uFin;
     uint8_t ucLivre;
     uint8_t ucChapitre;
     uint8_t ucVerset;
@@ -105,8 +104,7 @@ private:
     // iVersetsLus good lines.
     void NoteLigneRefusee(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszTechnique,
                           int32_t iVersetsLus);
-    // Makes the verses of the lines read, each text ended by a NUL in place of
-    // its line feed.
+    // Makes the verses of the lines read.
     void CreeVersets(const sLigneLue *aLignes, int32_t iNombreLignes);
 
     // Number of chapter entries filled in aiPremierVerset.
