@@ -206,6 +206,31 @@ uint64_t uMasqueSauts(const char *p, size_t n) {
     return uMasque;
 }
 
+// Bytes of a text section scanned for line feeds at a time.
+const size_t TAILLE_LOT = 4096;
+
+// The positions of the line feeds among bytes uDebut to uFin of the block, in
+// order; returns their number. auSauts has room for uFin - uDebut + 2 entries.
+int32_t iTrouveSauts(const char *pszBloc, size_t uDebut, size_t uFin, uint32_t *auSauts) {
+    const uint64_t uHaut = static_cast<uint64_t>(1) << 63;
+    int32_t n = 0;
+    for (size_t uBase = uDebut; uBase < uFin; uBase += 64) {
+        uint64_t m = uMasqueSauts(pszBloc + uBase, uFin - uBase < 64 ? uFin - uBase : 64);
+        // Lines are longer than 32 bytes as a rule: the first two line feeds of
+        // a group are written whether they exist or not, and counted when they
+        // do, so that the usual group takes no branch that depends on the text.
+        auSauts[n] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m | uHaut)));
+        const int32_t b0 = m != 0;
+        m &= m - 1;
+        auSauts[n + b0] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m | uHaut)));
+        const int32_t b1 = m != 0;
+        m &= m - 1;
+        n += b0 + b1;
+        for (; m; m &= m - 1) auSauts[n++] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m)));
+    }
+    return n;
+}
+
 // Bytes of a text section read, checked and cut into lines at a time: small
 // enough to stay in the processor's cache between these passes.
 const size_t TAILLE_TRANCHE = 1u << 17;
@@ -261,10 +286,12 @@ int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iChapitrePrecedent = -1;
     int32_t iVersets = 0;
     size_t uLigne = 0;  // where the current line starts
-    // The line feeds are found 64 bytes at a time; one within the first three
-    // bytes of a line is one of its numbers. While more is to be read, only
-    // whole 64-byte groups are scanned. The state stays in local variables
-    // (no lambda takes them) so that the loop keeps them in registers.
+    // The line feeds are found a batch at a time, then the lines they end are
+    // taken in order; one within the first three bytes of a line is one of its
+    // numbers. While more is to be read, only whole 64-byte groups are
+    // scanned. The state stays in local variables (no lambda takes them) so
+    // that the loop keeps them in registers.
+    uint32_t auSauts[TAILLE_LOT + 2];
     size_t uExamines = 0;
     int32_t iLibelle = 0;  // the refusal, 0 while the lines are good
     char szTechnique[TAILLE_TECHNIQUE];
@@ -273,12 +300,11 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         if (!bToutLu) LitTranche();
         const size_t uLimite = bToutLu ? uLus : uLus & ~static_cast<size_t>(63);
         while (uExamines < uLimite && iLibelle == 0) {
-            const size_t uBase = uExamines;
-            const size_t uGroupe = uLimite - uBase < 64 ? uLimite - uBase : 64;
-            uint64_t uSauts = uMasqueSauts(pszTexteBible + uBase, uGroupe);
-            uExamines += uGroupe;
-            for (; uSauts && iLibelle == 0; uSauts &= uSauts - 1) {
-                const size_t uSaut = uBase + static_cast<size_t>(__builtin_ctzll(uSauts));
+            const size_t uFinLot = uLimite - uExamines < TAILLE_LOT ? uLimite : uExamines + TAILLE_LOT;
+            const int32_t iSauts = iTrouveSauts(pszTexteBible, uExamines, uFinLot, auSauts);
+            uExamines = uFinLot;
+            for (int32_t k = 0; k < iSauts && iLibelle == 0; k++) {
+                const size_t uSaut = auSauts[k];
                 if (uSaut < uLigne + 3) continue;
                 const unsigned char *pucLigne = reinterpret_cast<const unsigned char *>(pszTexteBible + uLigne);
                 const int32_t iLivre = pucLigne[0], iChapitre = pucLigne[1], iVerset = pucLigne[2];
