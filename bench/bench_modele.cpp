@@ -6,7 +6,8 @@
 // wrapped; wrapping a whole-Bible result at a new width (and the first time),
 // next to the search for « Éternel » (BM_RechercheModele/1); the heap that a
 // history of many broad searches holds; the live count of the search dialog
-// next to the engine's run of the same expression.
+// next to the engine's run of the same expression; the same search in every
+// Bible of a folder of n copies, next to n live counts in one Bible.
 // JSON: bench_modele --benchmark_format=json
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@
 #include "display/retourligne.h"
 #include "display/texteenrichi.h"
 #include "search/comptedirect.h"
+#include "search/comptetoutesbibles.h"
 #include "search/motcle.h"
 #include "search/modele.h"
 #include "search/motifrecherche.h"
@@ -233,6 +235,37 @@ void BM_CompteDirect(benchmark::State &state) {
     state.SetLabel(std::string(cas.pszNom) + " : " + szLigne);
 }
 
+// « Éternel » in every Bible of a folder holding n copies of the French
+// Bible: read per Bible (the "par Bible" counter) against BM_CompteDirect/1,
+// the same count in one Bible whose folded texts the engine keeps. The engine
+// keeps the folded texts of a few verse lists only: past them, each Bible is
+// folded again at every search.
+void BM_ToutesBibles(benchmark::State &state) {
+    sBanc &banc = Banc();
+    if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    const std::filesystem::path copies = banc.dossier / "copies";
+    std::filesystem::create_directories(copies);
+    for (int32_t i = 0; i < n; i++)
+        std::filesystem::copy_file(banc.dossier / "Tessaradon-Dididororuv.kvx",
+                                   copies / ("copie" + std::to_string(i) + ".kvx"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    {
+        cModele modele(copies.string().c_str());
+        Regle(modele, aCas[1]);
+        const sReglagesRecherche reglages = modele.Reglages();
+        std::vector<sLigneToutesBibles> lignes;
+        iChercheToutesBibles(modele, aCas[1].pszExpression, reglages, lignes);  // each Bible loaded and folded once
+        for (auto _ : state) iChercheToutesBibles(modele, aCas[1].pszExpression, reglages, lignes);
+        state.counters["par Bible"] =
+            benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+        state.SetLabel(std::string(aCas[1].pszNom) + ", " + std::to_string(lignes.size()) + " lignes");
+    }
+    std::error_code erreur;
+    std::filesystem::remove_all(copies, erreur);
+}
+
 // Whole verses: the advances of the fixed-width context, as the window
 // measures its font's once.
 sAvances AvancesMesurees() {
@@ -330,6 +363,7 @@ BENCHMARK(BM_RetourPremierCalcul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheMoteur)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheModele)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompteDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToutesBibles)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeplacementHistorique)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MiseEnPageDixMille)->Unit(benchmark::kMicrosecond);
 

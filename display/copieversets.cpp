@@ -5,6 +5,7 @@
 
 #include "display/pressepapiers.h"
 #include "display/textepressepapiers.h"
+#include "display/versetbibles.h"
 #include "foundation/systeme.h"
 #include "settings/ihmlangue.h"
 
@@ -31,19 +32,26 @@ int iResultat(cPressePapiers &pressePapiers, int iCode) {
     return iCode;
 }
 
-// Builds the text with the layout and the book names of the source, then
-// hands it to the clipboard, which replaces its contents or adds it (bAjout).
-template <class tConstruit> int iCopie(int bAjout, tConstruit construit) {
+// Builds the text with the layout of the source's options, then hands it to
+// the clipboard, which replaces its contents or adds it (bAjout).
+template <class tConstruit> int iPlace(int bAjout, tConstruit construit) {
     cPressePapiers *pPressePapiers = pPressePapiersInstalle();
     cListeParametres *pOptions = pSourceCourante ? pSourceCourante->pOptionsCopie() : nullptr;
-    cNomsLivres *pNoms = pSourceCourante ? pSourceCourante->pNomsCopie() : nullptr;
-    if (!pPressePapiers || !pOptions || !pNoms) return COPIE_IMPOSSIBLE;
-    char *pszTexte = construit(MiseEnFormeCopie(*pOptions), *pNoms);
+    if (!pPressePapiers || !pOptions) return COPIE_IMPOSSIBLE;
+    char *pszTexte = construit(MiseEnFormeCopie(*pOptions));
     if (!pszTexte) return iResultat(*pPressePapiers, PRESSE_PAPIERS_TEXTE);
     pPressePapiers->uErreurSysteme = 0;
     int iCode = bAjout ? pPressePapiers->iAjoute(pszTexte) : pPressePapiers->iRemplace(pszTexte);
     std::free(pszTexte);
     return iResultat(*pPressePapiers, iCode);
+}
+
+// The same for verses whose references are written with the book names of
+// the source.
+template <class tConstruit> int iCopie(int bAjout, tConstruit construit) {
+    cNomsLivres *pNoms = pSourceCourante ? pSourceCourante->pNomsCopie() : nullptr;
+    if (!pNoms) return COPIE_IMPOSSIBLE;
+    return iPlace(bAjout, [&](const sMiseEnFormeCopie &forme) { return construit(forme, *pNoms); });
 }
 
 }  // namespace
@@ -75,4 +83,8 @@ int iCopieVersets(cListeObjets *pVersets, int bCochesSeulement) {
     return iCopie(0, [&](const sMiseEnFormeCopie &forme, cNomsLivres &noms) {
         return pszVersetsCopie(forme, *pVersets, bCochesSeulement, noms);
     });
+}
+
+int iCopieVersetBibles(const std::vector<sVersetBible> &versets) {
+    return iPlace(0, [&](const sMiseEnFormeCopie &forme) { return pszCopieVersetBibles(forme, versets); });
 }

@@ -4,11 +4,13 @@
 // the texts go to the installed clipboard, and a copy that succeeds beeps.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 class cListeObjets;
 class cListeParametres;
 class cNomsLivres;
 class cReference;
+struct sVersetBible;
 
 class cSourceCopie {
 public:
@@ -34,3 +36,7 @@ int iAjouteVerset(cReference *pVerset);
 // The verses of the list (only the checked ones with bCochesSeulement), one
 // per line, replace the clipboard's contents (1010, 1011).
 int iCopieVersets(cListeObjets *pVersets, int bCochesSeulement);
+// A verse in every Bible, one line per Bible with its name, replaces the
+// clipboard's contents (the window "Ce verset dans toutes les Bibles"); each
+// Bible's reference is its own, so no book names are needed.
+int iCopieVersetBibles(const std::vector<sVersetBible> &versets);

@@ -43,6 +43,7 @@ void AjouteItemsVerset(cPopupMenu &menu, cReference &verset, cNomsLivres *pNoms)
     menu.iAjouteSeparateur();
     menu.iAjouteItem("Copier le verset dans le presse-papiers\tDouble clic", 0, COMMANDE_COPIER_VERSET);
     menu.iAjouteItem("Ajouter le verset dans le presse-papiers", 0, COMMANDE_AJOUTER_VERSET);
+    menu.iAjouteItem("Ce verset dans toutes les Bibles", 0, COMMANDE_VERSET_TOUTES_BIBLES);
 }
 
 }  // namespace

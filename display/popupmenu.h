@@ -15,6 +15,7 @@ enum : uint32_t {
     COMMANDE_RESULTAT_PRECEDENT = 1802,
     COMMANDE_RESULTAT_SUIVANT = 1803,
     COMMANDE_REPARTITION_LIVRES = 2150,
+    COMMANDE_VERSET_TOUTES_BIBLES = 2270,
 };
 
 class cPopupMenu : public cListeObjets {
@@ -33,7 +34,8 @@ public:
 // coordinates (a verse line spans the whole width); null when nothing is
 // shown or memory runs out. The verse under the point
 // becomes the result's current verse, the target of 1004 and 1005 (none
-// elsewhere), and its book and chapter the model's passage, for 1000 and 1002.
+// elsewhere), and its book and chapter the model's passage, for 1000 and 1002;
+// 2270 shows that verse in every Bible.
 cPopupMenu *pMenuContextuel(cModele &modele, int32_t y);
 
 // Commands 1000 and 1002: shows the passage set by the menu, the whole book

@@ -57,6 +57,7 @@
 #define CMD_COPIER_COCHES 1011
 #define CMD_CLIC 1020
 #define CMD_DOUBLE_CLIC 1021
+#define CMD_VERSET_TOUTES_BIBLES 2270
 
 // ---- First-run dialog 310 --------------------------------------------------
 #define DLG_PREMIERE_EXECUTION 310
@@ -191,6 +192,15 @@
 #define CTL_AUTRES_BIBLES_LANGUE 2214
 
 
+// ---- The same search in every Bible (dialog 2251) --------------------------
+// Its command (menu « Outils », Ctrl+Shift+F) and the search dialog's button.
+#define CMD_TOUTES_BIBLES 2250
+#define DLG_TOUTES_BIBLES 2251
+#define CTL_TOUTES_BIBLES_LISTE 2252
+#define CTL_TOUTES_BIBLES_AFFICHER 2253
+#define CTL_TOUTES_BIBLES_COPIER 2254
+#define CTL_TOUTES_BIBLES_FERMER 2255
+#define ID_RECH_TOUTES_BIBLES 2256
 // ---- About dialog 610 ------------------------------------------------------
 #define DLG_A_PROPOS 610
 #define ID_APROPOS_VERSION 611
@@ -203,6 +213,8 @@
 #define CTL_REPARTITION_ANCIEN 2153
 #define CTL_REPARTITION_NOUVEAU 2154
 #define CTL_REPARTITION_SURVOL 2155
+// ---- Window "Ce verset dans toutes les Bibles" (command 2270) --------------
+#define CTL_VERSET_BIBLES_COPIER 2271
 // ---- Adding a Bible (Fichier > Ajouter une Bible...) ------------------------
 #define CMD_AJOUTER_BIBLE 5900
 #define DLG_AJOUT_BIBLE 2300

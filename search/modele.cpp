@@ -348,14 +348,19 @@ sReglagesRecherche cModele::Reglages() {
 
 cListeObjets *cModele::pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee) {
     // Searching the verses shown gives a result of the Bible they come from,
-    // which need not be the current one.
-    *piBiblePortee = iBible;
+    // which need not be the one asked for.
     if (reglages.iSource == 1 && pActionCourante && pActionCourante->pResultats &&
         pActionCourante->pResultats->iNombre() > 0) {
         *piBiblePortee = pActionCourante->iBible;
         return pActionCourante->pResultats;
     }
-    return pVersets;
+    return pBibleEntiere(*piBiblePortee);
+}
+
+cLaBible *cModele::pBibleEntiere(int32_t i) {
+    if (i == iBible) return pVersets;
+    cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
+    return pFichier ? pFichier->pBible : nullptr;
 }
 
 cResultats *cModele::pCherche(const char *pszExpression, const sReglagesRecherche &r, int bDecocher,
@@ -385,16 +390,19 @@ cResultats *cModele::pCherche(const char *pszExpression, const sReglagesRecherch
         delete pMotif;
         return nullptr;
     }
-    if (pListe != pVersets && pResultats->pStats) pResultats->pStats->iNombreParmi = pListe->iNombre();
+    if (pListe != pBibleEntiere(*piBiblePortee) && pResultats->pStats)
+        pResultats->pStats->iNombreParmi = pListe->iNombre();
     *piCode = LANCE_FAIT;
     return pResultats;
 }
 
-int cModele::Lance() {
-    int32_t iBiblePortee = iBible;
+int cModele::Lance() { return iLanceDans(iBible, szExpression, Reglages()); }
+
+int cModele::iLanceDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages) {
+    int32_t iBiblePortee = iBibleCherchee;
     int iCode = LANCE_FAIT;
     cResultats *pResultats =
-        pCherche(szExpression, Reglages(), pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_RECHERCHE) : 1,
+        pCherche(pszExpression, reglages, pOptions ? pOptions->liValeur(OPTION_DECOCHER_AVANT_RECHERCHE) : 1,
                  &iBiblePortee, &iCode);
     if (!pResultats) return iCode;
     // Without a history entry the result is gone and nothing new is shown.
@@ -405,7 +413,12 @@ int cModele::Lance() {
 
 int cModele::iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                      int32_t *piOccurrences) {
-    int32_t iBiblePortee = iBible;
+    return iCompteDans(iBible, pszExpression, reglages, piVersets, piOccurrences);
+}
+
+int cModele::iCompteDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages,
+                         int32_t *piVersets, int32_t *piOccurrences) {
+    int32_t iBiblePortee = iBibleCherchee;
     int iCode = LANCE_FAIT;
     cResultats *pResultats = pCherche(pszExpression, reglages, 0, &iBiblePortee, &iCode);
     if (!pResultats) return iCode;
@@ -413,6 +426,28 @@ int cModele::iCompte(const char *pszExpression, const sReglagesRecherche &reglag
     *piOccurrences = pResultats->pStats ? pResultats->pStats->iNombreOccurrences : -1;
     delete pResultats;
     return LANCE_FAIT;
+}
+
+int cModele::iCompteBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages,
+                          int32_t *piVersets, int32_t *piOccurrences) {
+    if (!bChargeBible(i)) return LANCE_SANS_BIBLE;
+    sReglagesRecherche toute = reglages;
+    toute.iSource = 0;
+    return iCompteDans(i, pszExpression, toute, piVersets, piOccurrences);
+}
+
+int cModele::iLanceBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages) {
+    if (!bChargeBible(i)) return LANCE_SANS_BIBLE;
+    if (i != iBible && !bChoisitBible(i)) return LANCE_SANS_BIBLE;
+    if (pszExpression != szExpression) std::snprintf(szExpression, sizeof szExpression, "%s", pszExpression);
+    sReglagesRecherche toute = reglages;
+    toute.iSource = 0;
+    return iLanceDans(i, szExpression, toute);
+}
+
+int cModele::bChargeBible(int32_t i) {
+    cFichierBible *pFichier = pBibles && i >= 0 && i < pBibles->iNombre() ? pBibles->pFichier(i) : nullptr;
+    return pFichier && pFichier->iChargeBible() == 0;
 }
 
 cAction *cModele::pDeplace(eDeplacement deplacement, sPositionsDefilement &positions) {

@@ -77,6 +77,15 @@ public:
     // occurrences.
     int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                 int32_t *piOccurrences);
+    // iCompte over the whole of Bible i of the catalogue, current or not,
+    // loaded first when it is not: LANCE_SANS_BIBLE when it cannot be (the
+    // entry's Diagnostic then says why).
+    int iCompteBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
+                     int32_t *piOccurrences);
+    // Makes Bible i current (loading it when needed) and searches the whole of
+    // it for the expression with these settings as Lance does: a new history
+    // entry; the expression becomes the model's. The Lance result code.
+    int iLanceBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages);
     // Writes the settings, the history and the options to the preference store;
     // also what the application object calls when it writes everything out.
     void Sauve() override;
@@ -155,11 +164,21 @@ private:
 
     void LitReglages();
     // The search itself, for Lance and iCompte: the result (null with the
-    // code in *piCode) and the Bible its verses come from.
+    // code in *piCode) and the Bible its verses come from (on entry, the Bible
+    // searched whole).
     cResultats *pCherche(const char *pszExpression, const sReglagesRecherche &reglages, int bDecocher,
                          int32_t *piBiblePortee, int *piCode);
-    // The verses a search with these settings goes through.
+    // The verses a search with these settings goes through: the whole of Bible
+    // *piBiblePortee, or the verses shown (*piBiblePortee becoming their Bible).
     cListeObjets *pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee);
+    // The verses of Bible i when it is loaded, else null.
+    cLaBible *pBibleEntiere(int32_t i);
+    // Loads Bible i of the catalogue when it is not; true when it is loaded.
+    int bChargeBible(int32_t i);
+    // Lance and iCompte with Bible iBibleCherchee as the whole Bible searched.
+    int iLanceDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages);
+    int iCompteDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages,
+                    int32_t *piVersets, int32_t *piOccurrences);
     // Names the passage of the current passage settings whose first verse is pPremier.
     void DecritPassage(cStats &stats, cReference *pPremier);
     // pAffiche for a result made from the verses of Bible iBibleResultat.

@@ -34,7 +34,9 @@ sActionTouche ActionTouche(uint32_t uTouche, bool bCtrl, bool bShift) {
     case TOUCHE_HAUT: return Defile(1, DEFILE_LIGNE_PRECEDENTE);
     case TOUCHE_BAS: return Defile(1, DEFILE_LIGNE_SUIVANTE);
     case TOUCHE_A: return bCtrl && !bShift ? Commande(CMD_COPIER_AFFICHES) : Rien();
-    case TOUCHE_F: return bCtrl && !bShift ? Commande(CMD_RECHERCHER) : Rien();
+    case TOUCHE_F:
+        if (!bCtrl) return Rien();
+        return Commande(bShift ? CMD_TOUTES_BIBLES : CMD_RECHERCHER);
     // Ctrl+G: the passage chooser, whose reference field has the focus.
     case TOUCHE_G: return bCtrl && !bShift ? Commande(CMD_LIRE_LA_BIBLE) : Rien();
     case TOUCHE_O: return bCtrl && !bShift ? Commande(CMD_AJOUTER_BIBLE) : Rien();

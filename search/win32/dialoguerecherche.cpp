@@ -7,6 +7,7 @@
 #include "foundation/win32/ecranproche.h"
 #include "search/comptedirect.h"
 #include "search/modele.h"
+#include "search/win32/dialoguetoutesbibles.h"
 #include "settings/erreursysteme.h"
 #include "settings/ihmlangue.h"
 #include "settings/win32/ajustetextecontrole.h"
@@ -45,7 +46,7 @@ cDialogueRecherche::cDialogueRecherche(cModele &modeleUtilise, int bAvancee)
 int cDialogueRecherche::iAffiche(HWND hProprietaire) {
     const INT_PTR iFin = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iGabarit), hProprietaire,
                                          DialogueProc, reinterpret_cast<LPARAM>(this));
-    return iFin == IDOK ? IDOK : IDCANCEL;
+    return iFin == IDOK || iFin == ID_RECH_TOUTES_BIBLES ? static_cast<int>(iFin) : IDCANCEL;
 }
 
 INT_PTR CALLBACK cDialogueRecherche::DialogueProc(HWND hFenetre, UINT uMessage, WPARAM wParam, LPARAM lParam) {
@@ -94,6 +95,7 @@ BOOL cDialogueRecherche::bInitialise() {
     for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_MOTS_CLES, ID_RECH_EXACTE, ID_RECH_CASSE, ID_RECH_ACCENTS,
                   ID_RECH_MOTS_ENTIERS, IDOK, IDCANCEL, ID_AIDE})
         TraduitControle(langue, hDialogue, i);
+    if (GetDlgItem(hDialogue, ID_RECH_TOUTES_BIBLES)) TraduitControle(langue, hDialogue, ID_RECH_TOUTES_BIBLES);
     for (int i = ID_RECH_SAUF; i <= ID_RECH_AFFICHES; i++)
         if (GetDlgItem(hDialogue, i)) TraduitControle(langue, hDialogue, i);
     for (int i : {ID_RECH_GROUPE_COMME, ID_RECH_GROUPE_LOGIQUE, ID_RECH_GROUPE_ETENDUE})
@@ -139,8 +141,9 @@ void cDialogueRecherche::Compte() {
 void cDialogueRecherche::Commande(int iControle, int iNotification) {
     switch (iControle) {
     case IDOK:
+    case ID_RECH_TOUTES_BIBLES:
         Valide();
-        EndDialog(hDialogue, IDOK);
+        EndDialog(hDialogue, iControle);
         return;
     case IDCANCEL:
         EndDialog(hDialogue, IDCANCEL);
@@ -176,7 +179,10 @@ void cDialogueRecherche::Valide() {
 
 int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee) {
     cDialogueRecherche dialogue(modele, bAvancee);
-    if (dialogue.iAffiche(hProprietaire) != IDOK) return 2;
+    const int iFin = dialogue.iAffiche(hProprietaire);
+    if (iFin == ID_RECH_TOUTES_BIBLES)
+        return iOuvreToutesBibles(hProprietaire, modele, modele.szExpression, modele.Reglages());
+    if (iFin != IDOK) return 2;
     cSectionAttente attente;
     return modele.Lance() == LANCE_FAIT ? 1 : 2;
 }

@@ -13,8 +13,9 @@ class cDialogueRecherche {
 public:
     // bAvancee: template 350, else 320.
     cDialogueRecherche(cModele &modeleUtilise, int bAvancee);
-    // Shows the dialog modally: 1 after OK (the model then holds the new
-    // settings), 2 after Annuler or closing.
+    // Shows the dialog modally: IDOK after OK, ID_RECH_TOUTES_BIBLES after
+    // « Chercher dans toutes les Bibles » (the model then holds the new
+    // settings), IDCANCEL after Annuler or closing.
     int iAffiche(HWND hProprietaire);
 
 private:
@@ -35,5 +36,6 @@ private:
 };
 
 // The search dialog (or the advanced one with bAvancee), then on OK the search
-// with the wait cursor. 1 when a new result is shown, 2 otherwise.
+// with the wait cursor, or the same search in every Bible (whose chosen Bible
+// becomes current). 1 when a new result is shown, 2 otherwise.
 int iOuvreRecherche(HWND hProprietaire, cModele &modele, int bAvancee);

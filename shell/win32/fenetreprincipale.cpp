@@ -17,6 +17,7 @@
 #include "display/dessinresultat.h"
 #include "display/popupmenu.h"
 #include "display/reference.h"
+#include "display/versetbibles.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/impression.h"
@@ -26,6 +27,7 @@
 #include "foundation/tablescaracteres.h"
 #include "search/resultats.h"
 #include "search/win32/dialoguerecherche.h"
+#include "search/win32/dialoguetoutesbibles.h"
 #include "settings/ihmlangue.h"
 #include "settings/optionsmg.h"
 #include "settings/win32/dialogueoptions.h"
@@ -386,6 +388,21 @@ cResultats *cFenetrePrincipale::pResultatsCourants() {
     return modele.pActionCourante ? modele.pActionCourante->pResultats : nullptr;
 }
 
+void cFenetrePrincipale::MontreVersetBibles() {
+    cResultats *pResultats = pResultatsCourants();
+    cReference *pVerset = pResultats ? pResultats->pDernierClique : nullptr;
+    if (!pVerset || !modele.pBibles) return;
+    pResultats->pDernierClique = nullptr;
+    cSectionAttente attente;
+    char szReference[128];  // 128 bytes
+    szReference[0] = '\0';
+    if (cNomsLivres *pNoms = modele.pNomsBible(modele.pActionCourante->iBible))
+        pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference);
+    VersetBibles.bOuvre(hFenetre,
+                        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
+                        szReference);
+}
+
 void cFenetrePrincipale::MontreNouveauResultat() {
     PlaceVue(0, 0);
     if (hMenu) {
@@ -523,6 +540,7 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS_BIBLE: iOuvreInfoBible(hFenetre, modele); break;
     case CMD_AUTRES_BIBLES: ChoisitAutreBible(); break;
     case CMD_REPARTITION_LIVRES: Repartition.bOuvre(hFenetre); break;
+    case CMD_VERSET_TOUTES_BIBLES: MontreVersetBibles(); break;
     case CMD_RESULTAT_PREMIER: Deplace(DEPLACEMENT_PREMIER); break;
     case CMD_RESULTAT_PRECEDENT: Deplace(DEPLACEMENT_PRECEDENT); break;
     case CMD_RESULTAT_SUIVANT: Deplace(DEPLACEMENT_SUIVANT); break;
@@ -549,11 +567,9 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_RECHERCHER:
     case CMD_RECHERCHE_AVANCEE:
         if (!modele.pVersets) break;
-        if (iOuvreRecherche(hFenetre, modele, uCommande == CMD_RECHERCHE_AVANCEE) == 1) {
-            MontreNouveauResultat();
-            InvalidateRect(hFenetre, nullptr, TRUE);
-        }
+        if (iOuvreRecherche(hFenetre, modele, uCommande == CMD_RECHERCHE_AVANCEE) == 1) MontreResultatRecherche();
         break;
+    case CMD_TOUTES_BIBLES: ChercheToutesBibles(); break;
     case CMD_ENREGISTRER: SauveResultat(hFenetre, modele); break;
     case CMD_AIDE: LanceAide(hFenetre, "Tessaradon-Dididororuv-Aide.htm"); break;
     case CMD_SITE: LanceDocument(hFenetre, "http://" KVX_SITE_EDITEUR); break;
@@ -561,6 +577,28 @@ void cFenetrePrincipale::Commande(uint32_t uCommande) {
     case CMD_A_PROPOS: APropos(hFenetre); break;
     default: break;
     }
+}
+
+void cFenetrePrincipale::MontreResultatRecherche() {
+    // The same search in every Bible may have made another Bible current.
+    CocheBible(hMenu, modele.iBible);
+    MontreNouveauResultat();
+    InvalidateRect(hFenetre, nullptr, TRUE);
+}
+
+void cFenetrePrincipale::ChercheToutesBibles() {
+    // The last expression searched, with the settings of the search dialog;
+    // before any search, the dialog itself, which has the same command.
+    if (!modele.pVersets) return;
+    const char *pszExpression = modele.pHistorique ? modele.pHistorique->pszEntree(0) : nullptr;
+    if (!pszExpression) {
+        Commande(CMD_RECHERCHER);
+        return;
+    }
+    sReglagesRecherche reglages = modele.Reglages();
+    reglages.iModePliage = modele.iIgnoreCasse + modele.iIgnoreAccents;
+    const std::string sExpression = pszExpression;
+    if (iOuvreToutesBibles(hFenetre, modele, sExpression.c_str(), reglages) == 1) MontreResultatRecherche();
 }
 
 void cFenetrePrincipale::ChoisitAutreBible() {

@@ -11,6 +11,7 @@
 
 #include "display/defilement.h"
 #include "display/win32/fenetrerepartition.h"
+#include "display/win32/fenetreversetbibles.h"
 #include "display/retourligne.h"
 #include "display/vueresultats.h"
 #include "resources/identifiants.h"
@@ -104,11 +105,19 @@ private:
     void BasculePremierPlan();
     void ChoisitTransparence(int32_t iCran);
     void ActionDemarrage();
+    // A search's new result on screen, the Bible it was made in checked in the menu.
+    void MontreResultatRecherche();
+    // « Chercher dans toutes les Bibles »: the last expression in every Bible;
+    // the Bible chosen in the window becomes current and shows its result.
+    void ChercheToutesBibles();
     // « Autres Bibles… »: the list of every Bible; the one chosen becomes current.
     void ChoisitAutreBible();
     // « Ajouter une Bible… »: the Bible written is added to the menu and made current.
     void AjouteBible();
     cResultats *pResultatsCourants();
+    // « Ce verset dans toutes les Bibles »: the verse of the context menu in
+    // every Bible, in its window; the verse is forgotten afterwards.
+    void MontreVersetBibles();
 
     cMoteurGraphiqueWin32 &moteur;
     cModele &modele;
@@ -119,6 +128,8 @@ private:
     HFONT hPolice;
     // The chart "Répartition par livre", open or not.
     cFenetreRepartition Repartition;
+    // The window « Ce verset dans toutes les Bibles », open or not.
+    cFenetreVersetBibles VersetBibles;
     // The advances of hPolice, measured the first time verses are wrapped.
     sAvances avances;
     bool bAvancesMesurees;

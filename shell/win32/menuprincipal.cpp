@@ -68,7 +68,7 @@ HMENU hConstruitMenuPrincipal(HINSTANCE hInstance, cListeBibles *pBibles, int32_
     ActiveCommande(hMenu, CMD_ENREGISTRER, false);
     ActiveCommande(hMenu, CMD_IMPRIMER, false);
     if (!bAvecBibles)
-        for (UINT uCommande : {CMD_RECHERCHER, CMD_RECHERCHE_AVANCEE, CMD_LIRE_LA_BIBLE, CMD_A_PROPOS_BIBLE})
+        for (UINT uCommande : {CMD_RECHERCHER, CMD_RECHERCHE_AVANCEE, CMD_TOUTES_BIBLES, CMD_LIRE_LA_BIBLE, CMD_A_PROPOS_BIBLE})
             ActiveCommande(hMenu, uCommande, false);
     if (!bTransparence)
         for (UINT uCommande = CMD_OPAQUE; uCommande <= CMD_TRANSPARENTE_90; uCommande++)

@@ -85,6 +85,7 @@ TEST_F(MenuContextuel, SurUnVersetPuisSurLEnteteEtSousLeDernier) {
                                                              "---",
                                                              "Copier le verset dans le presse-papiers\tDouble clic (1004)",
                                                              "Ajouter le verset dans le presse-papiers (1005)",
+                                                             "Ce verset dans toutes les Bibles (2270)",
                                                              "---",
                                                          }));
     EXPECT_EQ(pResultats->pDernierClique, pResultats->pVerset(2));

@@ -52,6 +52,8 @@ TEST(Clavier, TableDesTouches) {
         {TOUCHE_A, true, false, "commande 1010"},
         {TOUCHE_A, false, true, "rien"},
         {TOUCHE_F, true, false, "commande 1400"},
+        {TOUCHE_F, true, true, "commande 2250"},
+        {TOUCHE_F, false, true, "rien"},
         {TOUCHE_O, true, false, "commande 5900"},
         {TOUCHE_O, false, false, "rien"},
         {TOUCHE_R, true, false, "commande 2100"},

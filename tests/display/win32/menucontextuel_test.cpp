@@ -102,6 +102,7 @@ TEST_F(MenuContextuelWin32, VersetDUnLivreSansChapitres) {
         "---",
         "Copier le verset dans le presse-papiers\tDouble clic (1004)",
         "Ajouter le verset dans le presse-papiers (1005)",
+        "Ce verset dans toutes les Bibles (2270)",
         "---",
     };
     asAttendus.insert(asAttendus.end(), asGeneraux.begin(), asGeneraux.end());
