@@ -175,7 +175,6 @@ int cLaBible::iLitNoms(FILE *pFichier) {
 
 namespace {
 
-// Bytes of the file after its current position, or -1 when they cannot be told.
 // Grows the array of lines read; 0 when memory runs out (the array stays).
 int bAgrandit(sLigneLue *&aLignes, int32_t &iCapacite) {
     const int32_t iNouvelle = iCapacite ? 2 * iCapacite : NOMBRE_VERSETS_PREVUS;
@@ -235,6 +234,7 @@ int32_t iTrouveSauts(const char *pszBloc, size_t uDebut, size_t uFin, uint32_t *
 // enough to stay in the processor's cache between these passes.
 const size_t TAILLE_TRANCHE = 1u << 17;
 
+// Bytes of the file after its current position, or -1 when they cannot be told.
 long liOctetsRestants(FILE *pFichier) {
     long liPosition = std::ftell(pFichier);
     if (liPosition < 0 || std::fseek(pFichier, 0, SEEK_END) != 0) return -1;
@@ -278,7 +278,7 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         pszTexteBible[uLus] = 0;
         bToutLu = uRecus < uTranche || uLus == uDemandes || lecteur.uReste == 0;
     };
-    // Each verse's start in the block and its numbers (uLigneLue), until the
+    // Each verse's start in the block and its numbers, until the
     // verses are made.
     sLigneLue *aLignes = nullptr;
     int32_t iCapaciteLignes = 0;
