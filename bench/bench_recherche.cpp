@@ -288,12 +288,18 @@ void BM_Recherche(benchmark::State &etat, const sRecherche *pRecherche) {
 // The first search in a folding mode also folds every verse once.
 void BM_PremiereRechercheDuMode(benchmark::State &etat) {
     cListeObjets *pVersets = Bible().pVersets.get();
+    double dTotal = 0;
     for (auto _ : etat) {
+        double t0 = dTempsProcesseur();
         Moteur().OublieTextes(nullptr);
         delete Moteur().pCherche(pVersets, pNouveauMotif(aRecherches[0]), 0);
+        dTotal += dTempsProcesseur() - t0;
     }
+    double dMoyenne = dTotal / static_cast<double>(etat.iterations());
     etat.counters["memoire_octets"] = static_cast<double>(Moteur().uMemoireTextes());
     etat.counters["texte_octets"] = static_cast<double>(Bible().sTexteEntier.size());
+    etat.counters["temps_processeur_us"] = dMoyenne * 1e6;
+    etat.counters["rapport_memmem"] = dMoyenne / dTempsMemmem;
 }
 
 }  // namespace

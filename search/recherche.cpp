@@ -11,6 +11,7 @@
 #include "foundation/systeme.h"
 #include "search/motcle.h"
 #include "search/motifrecherche.h"
+#include "search/occurrencesbloc.h"
 #include "search/resultats.h"
 #include "search/souschaine.h"
 #include "search/stats.h"
@@ -282,6 +283,28 @@ size_t cRecherche::uMemoireTextes() const {
     return uTotal;
 }
 
+int cRecherche::bChercheUnMot(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher, cResultats *pResultats) {
+    cMotCle *pMot = pMotif->iNombre() == 1 ? pMotif->pMotCle(0) : nullptr;
+    if (!pMot || pMot->bSauf || pMot->iLongueurMot <= 0) return 0;
+    cTextesPlies *pListe = pTextes(pVersets);
+    const char *pszBloc = pListe ? pListe->pszBloc(pMotif->iModePliage, pMotif->bIgnorePonctuation) : nullptr;
+    if (!pszBloc) return 0;
+    const int bSansPonctuation = pMotif->bIgnorePonctuation;
+    cOccurrencesBloc occurrences(pszBloc, pListe->puDebuts(bSansPonctuation), pListe->iNombre,
+                                 bSansPonctuation ? pListe->puCoupes() : nullptr, pListe->uNombreCoupes(), *pMot);
+    cAjoutResultats ajout(pResultats);
+    int iTotal = 0;
+    int32_t iVerset = 0, iOccurrences = 0;
+    while (occurrences.bSuivant(iVerset, iOccurrences)) {
+        ajout.Retient(pListe->pVerset(iVerset));
+        iTotal += iOccurrences;
+    }
+    pResultats->pStats->iNombreOccurrences = iTotal;
+    if (bDecocher)
+        for (int32_t i = 0; i < pListe->iNombre; i++) pListe->pVerset(i)->bCoche = 0;
+    return 1;
+}
+
 cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher) {
     if (!bArgumentsValides(pVersets, pMotif)) return nullptr;
     cResultats *pResultats = new (std::nothrow) cResultats(pMotif);
@@ -289,6 +312,7 @@ cResultats *cRecherche::pCherche(cListeObjets *pVersets, cMotifRecherche *pMotif
         delete pResultats;
         return nullptr;
     }
+    if (bChercheUnMot(pVersets, pMotif, bDecocher, pResultats)) return pResultats;
     cAjoutResultats ajout(pResultats);
     int iTotal = 0;
     cParcoursVersets parcours(*this, pVersets, pMotif, 0);

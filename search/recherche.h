@@ -7,7 +7,8 @@
 // Each verse list searched often (a whole Bible) gets folded copies of its
 // texts, made on its first search in a folding mode: a search then scans one
 // contiguous text for its keywords and runs the exact rules only on the verses
-// that can match, with the same outcome as testing every verse.
+// that can match, with the same outcome as testing every verse. The plain run
+// of a single keyword counts its occurrences in that scan itself.
 #pragma once
 #include "foundation/objet.h"
 #include "search/textesplies.h"
@@ -59,6 +60,11 @@ private:
     friend class cParcoursVersets;
     // Folded texts for the list when it is worth keeping them, else null.
     cTextesPlies *pTextes(cListeObjets *pVersets);
+    // The plain run of a pattern of one normal keyword over a list whose
+    // folded texts are kept: one scan of the block finds the verses and counts
+    // their occurrences; with bDecocher every verse loses its check mark. 0
+    // when it does not apply (nothing done then).
+    int bChercheUnMot(cListeObjets *pVersets, cMotifRecherche *pMotif, int bDecocher, cResultats *pResultats);
     // Working buffer for verses folded one at a time.
     char *pszTamponPliage(size_t uLongueur);
 

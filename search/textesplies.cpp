@@ -83,14 +83,48 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
     return k;
 }
 
+size_t cLecturePliee::uCopieBloc(char *pszDestination, const char *pszSource, size_t n, uint32_t uDebut,
+                                 uint32_t *puCoupes, size_t &uNombreCoupes) const {
+    if (!bSansPonctuation || !puCoupes) return uCopie(pszDestination, pszSource, n);
+    // Without branches, which the scattered punctuation would mispredict: every
+    // byte is written and so is the place it would leave; each cursor moves on
+    // only when that was wanted.
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
+    unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
+    const unsigned char *pucTable = aucTable;
+    size_t k = 0, c = uNombreCoupes;
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char cPlie = pucTable[s[i]];
+        d[k] = cPlie;
+        puCoupes[c] = uDebut + static_cast<uint32_t>(k);
+        c += cPlie == 0;
+        k += cPlie != 0;
+    }
+    d[k] = 0;
+    uNombreCoupes = c;
+    return k;
+}
+
 cTextesPlies::cTextesPlies()
-    : pListe(nullptr), iNombre(0), apVersets(nullptr), apuDebuts{}, apszBlocs{}, auTaillesBlocs{} {}
+    : pListe(nullptr),
+      iNombre(0),
+      apVersets(nullptr),
+      apuDebuts{},
+      apszBlocs{},
+      auTaillesBlocs{},
+      puCoupesPonctuation(nullptr),
+      uCoupes(0),
+      uCapaciteCoupesPonctuation(0) {}
 
 cTextesPlies::~cTextesPlies() { Oublie(); }
 
 void cTextesPlies::Oublie() {
     std::free(apVersets);
     apVersets = nullptr;
+    std::free(puCoupesPonctuation);
+    puCoupesPonctuation = nullptr;
+    uCoupes = 0;
+    uCapaciteCoupesPonctuation = 0;
     for (int p = 0; p < 2; p++) {
         std::free(apuDebuts[p]);
         apuDebuts[p] = nullptr;
@@ -136,50 +170,86 @@ int cTextesPlies::bCorrespond(cListeObjets *pVersets) {
     return i == iNombre;
 }
 
+namespace {
+// Grows a buffer to hold at least uVoulu elements, doubling; 0 done.
+template <typename T>
+int iAgrandit(T *&p, size_t &uCapacite, size_t uVoulu) {
+    if (uVoulu <= uCapacite) return 0;
+    size_t uNouvelle = uCapacite * 2 > uVoulu ? uCapacite * 2 : uVoulu;
+    T *pNouveau = static_cast<T *>(std::realloc(p, sizeof(T) * uNouvelle));
+    if (!pNouveau) return 1;
+    p = pNouveau;
+    uCapacite = uNouvelle;
+    return 0;
+}
+}  // namespace
+
 const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     const int p = bSansPonctuation ? 1 : 0;
     const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
     if (apszBlocs[m][p]) return apszBlocs[m][p];
-    // The texts as displayed bound the texts read: the block takes that size
-    // (a few percent more than needed without punctuation) and is filled in
-    // one pass, which also finds where each verse starts.
+    // The texts as displayed bound the texts read: a first pass measures them,
+    // and the block takes that size (a few percent more than needed without
+    // punctuation). The second pass fills it and finds where each verse starts
+    // and, without punctuation, where some was removed.
+    const size_t uVersets = static_cast<size_t>(iNombre);
+    uint32_t *puLongueurs = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets ? uVersets : 1)));
+    if (!puLongueurs) return nullptr;
     uint64_t liBorne = 1;
-    for (int32_t i = 0; i < iNombre; i++) liBorne += std::strlen(pszTexteVerset(apVersets[i])) + 1;
-    if (liBorne >= UINT32_MAX) return nullptr;
+    for (size_t i = 0; i < uVersets; i++) {
+        const size_t n = std::strlen(pszTexteVerset(apVersets[i]));
+        puLongueurs[i] = static_cast<uint32_t>(n < UINT32_MAX ? n : UINT32_MAX);
+        liBorne += n + 1;
+    }
     uint32_t *puPositions = apuDebuts[p];
     const int bPositionsConnues = puPositions != nullptr;
-    if (!bPositionsConnues)
-        puPositions =
-            static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1)));
-    char *pszBlocConstruit = static_cast<char *>(std::malloc(static_cast<size_t>(liBorne)));
-    int bEchec = !puPositions || !pszBlocConstruit;
+    if (!bPositionsConnues && liBorne < UINT32_MAX)
+        puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets + 1)));
+    char *pszConstruit =
+        liBorne < UINT32_MAX ? static_cast<char *>(std::malloc(static_cast<size_t>(liBorne))) : nullptr;
+    uint32_t *puCoupesConstruites = nullptr;
+    size_t uCapaciteCoupes = 0, uNombreCoupes = 0;
+    int bEchec = !puPositions || !pszConstruit;
+    if (p && !bPositionsConnues) bEchec |= iAgrandit(puCoupesConstruites, uCapaciteCoupes, uVersets * 8 + 64);
     const cLecturePliee lecture(m, p);
     uint32_t uPosition = 0;
-    for (int32_t i = 0; i < iNombre && !bEchec; i++) {
+    for (size_t i = 0; i < uVersets && !bEchec; i++) {
+        const char *pszSource = pszTexteVerset(apVersets[i]);
+        const size_t n = puLongueurs[i];
         if (bPositionsConnues)
             bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
         else
             puPositions[i] = uPosition;
-        const size_t uReste = static_cast<size_t>(liBorne) - uPosition - 1;
-        const size_t uCopie = lecture.uCopie(pszBlocConstruit + uPosition, pszTexteVerset(apVersets[i]), uReste);
-        uPosition += static_cast<uint32_t>(uCopie) + 1;
+        bEchec = bEchec || (puCoupesConstruites && iAgrandit(puCoupesConstruites, uCapaciteCoupes, uNombreCoupes + n));
+        if (bEchec) break;
+        const size_t uEcrits =
+            lecture.uCopieBloc(pszConstruit + uPosition, pszSource, n, uPosition, puCoupesConstruites, uNombreCoupes);
+        uPosition += static_cast<uint32_t>(uEcrits) + 1;
     }
+    std::free(puLongueurs);
     if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
     if (bEchec) {
         if (!bPositionsConnues) std::free(puPositions);
-        std::free(pszBlocConstruit);
+        std::free(pszConstruit);
+        std::free(puCoupesConstruites);
         return nullptr;
     }
-    puPositions[iNombre] = uPosition;
-    pszBlocConstruit[uPosition] = '\0';
+    pszConstruit[uPosition] = '\0';
+    if (!bPositionsConnues) puPositions[iNombre] = uPosition;
+    if (puCoupesConstruites) {
+        puCoupesPonctuation = puCoupesConstruites;
+        uCoupes = uNombreCoupes;
+        uCapaciteCoupesPonctuation = uCapaciteCoupes;
+    }
     apuDebuts[p] = puPositions;
-    apszBlocs[m][p] = pszBlocConstruit;
+    apszBlocs[m][p] = pszConstruit;
     auTaillesBlocs[m][p] = static_cast<uint32_t>(liBorne);
-    return pszBlocConstruit;
+    return pszConstruit;
 }
 
 size_t cTextesPlies::uMemoire() const {
     size_t uTotal = apVersets ? sizeof(cReference *) * static_cast<size_t>(iNombre) : 0;
+    uTotal += sizeof(uint32_t) * uCapaciteCoupesPonctuation;
     for (int p = 0; p < 2; p++) {
         if (!apuDebuts[p]) continue;
         uTotal += sizeof(uint32_t) * (static_cast<size_t>(iNombre) + 1);

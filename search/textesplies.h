@@ -21,6 +21,12 @@ public:
     size_t uCopie(char *pszDestination, const char *pszSource, size_t uMax) const;
     // False when the text is read as it is.
     int bTransforme() const { return bPlie || bSansPonctuation; }
+    // As uCopie for the n bytes of a text of a block. Where punctuation is
+    // removed, the place it leaves in the block (uDebut + the offset in the
+    // text written) is appended to puCoupes, once per byte removed; puCoupes
+    // must have room for n more entries, or be null. Returns the length written.
+    size_t uCopieBloc(char *pszDestination, const char *pszSource, size_t n, uint32_t uDebut, uint32_t *puCoupes,
+                      size_t &uNombreCoupes) const;
 
 private:
     // How the table treats the bytes below 128, which make most of a French
@@ -49,6 +55,12 @@ public:
     // Where each verse's text starts in the blocks of that punctuation choice,
     // and after the last one the blocks' size (iNombre + 1 entries).
     const uint32_t *puDebuts(int bSansPonctuation) const { return apuDebuts[bSansPonctuation ? 1 : 0]; }
+    // Where the blocks without punctuation lost some, in increasing order (a
+    // place repeated for each byte removed there): at such a place the text as
+    // displayed has punctuation before the byte of the block. Known once a
+    // block without punctuation was made.
+    const uint32_t *puCoupes() const { return puCoupesPonctuation; }
+    size_t uNombreCoupes() const { return uCoupes; }
     cReference *pVerset(int32_t i) const { return apVersets[i]; }
     // Bytes held for the folded texts and their tables.
     size_t uMemoire() const;
@@ -63,6 +75,9 @@ private:
     uint32_t *apuDebuts[2];
     char *apszBlocs[4][2];
     uint32_t auTaillesBlocs[4][2];  // bytes allocated for each block
+    uint32_t *puCoupesPonctuation;
+    size_t uCoupes;
+    size_t uCapaciteCoupesPonctuation;
 
     cTextesPlies(const cTextesPlies &) = delete;
     cTextesPlies &operator=(const cTextesPlies &) = delete;
