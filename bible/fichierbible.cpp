@@ -7,9 +7,10 @@
 #include <string>
 
 #include "bible/labible.h"
+#include "bible/structurebible.h"
 
 cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier, int bEnteteSeul)
-    : cChaine(""), szFichier(), pBible(nullptr), pChemin(nullptr) {
+    : cChaine(""), szFichier(), pBible(nullptr), uDernierUsage(0), pChemin(nullptr) {
     EffaceDiagnostic(Diagnostic);
     std::snprintf(szFichier, sizeof szFichier, "%s", pszNom ? pszNom : "");
     if (!pszDossier || std::strcmp(pszDossier, ".") == 0)
@@ -20,7 +21,7 @@ cFichierBible::cFichierBible(const char *pszNom, int *pbSucces, const char *pszD
     if (!bEnteteSeul) {
         bSucces = iChargeBible() == 0;
     } else if (pChemin && pChemin->pszTexte()) {
-        cCartoucheBible *pCartouche = pLitEnteteBible(pChemin->pszTexte(), Diagnostic);
+        cCartoucheBible *pCartouche = pVerifieStructureBible(pChemin->pszTexte(), Diagnostic);
         if (pCartouche) PrendLangue(pCartouche->szLangue);
         bSucces = pCartouche != nullptr;
         delete pCartouche;
@@ -35,6 +36,7 @@ cFichierBible::~cFichierBible() {
 
 int cFichierBible::iChargeBible() {
     if (pBible) return 0;
+    if (bRefusee()) return 1;
     if (!pChemin || !pChemin->pszTexte()) {
         NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 0, nullptr);
         return 1;
@@ -53,6 +55,11 @@ int cFichierBible::iChargeBible() {
     return 1;
 }
 
+void cFichierBible::LibereBible() {
+    delete pBible;
+    pBible = nullptr;
+}
+
 std::string cFichierBible::sMessageRefus() const {
     char szMessage[TAILLE_MESSAGE_BIBLE];
     iFormateDiagnostic(szMessage, sizeof szMessage, szFichier, Diagnostic);
@@ -63,6 +70,7 @@ cLaBible *cFichierBible::pRemplaceBible(cFichierBible &nouvelle) {
     cLaBible *pAncienne = pBible;
     pBible = nouvelle.pBible;
     nouvelle.pBible = nullptr;
+    Diagnostic = nouvelle.Diagnostic;
     PrendLangue(nouvelle.pszTexte() ? nouvelle.pszTexte() : "");
     return pAncienne;
 }

@@ -1,5 +1,6 @@
-// An entry of the catalogue of Bibles: the file name and its loaded Bible; the
-// entry's text is the Bible's language, by which the catalogue is sorted.
+// An entry of the catalogue of Bibles: the file name and its Bible, loaded
+// wholly or not yet (or no longer); the entry's text is the Bible's language,
+// by which the catalogue is sorted.
 #pragma once
 #include <string>
 
@@ -14,15 +15,21 @@ class cFichierBible : public cChaine {
 public:
     // Loads the Bible of the file pszNom, found in the folder pszDossier (null
     // or "." for the working directory). *pbSucces is set when it is valid.
-    // With bEnteteSeul only the header is read, for the language: *pbSucces
-    // then says that the header was accepted, and pBible stays null until
-    // iChargeBible.
+    // With bEnteteSeul the file's structure alone is checked and its header
+    // read, for the language (pVerifieStructureBible): *pbSucces then says
+    // that they were accepted, and pBible stays null until iChargeBible.
     cFichierBible(const char *pszNom, int *pbSucces, const char *pszDossier = nullptr, int bEnteteSeul = 0);
     ~cFichierBible() override;
 
     // Loads the Bible of an entry read from its header alone: 0 when it is
-    // valid; otherwise 1, pBible stays null and Diagnostic says why.
+    // valid; otherwise 1, pBible stays null and Diagnostic says why. A file
+    // refused once is refused for the entry's life, without being read again.
     int iChargeBible();
+    // Whether the file was refused, at start or when its Bible was loaded.
+    int bRefusee() const { return Diagnostic.iCause != CAUSE_BIBLE_AUCUNE; }
+    // Deletes the loaded Bible, which iChargeBible makes again: only when no
+    // verse of it is referred to any more (results, check marks, windows).
+    void LibereBible();
     // The message about this file when it was refused: "FILE : cause ...".
     std::string sMessageRefus() const;
 
@@ -37,6 +44,9 @@ public:
     cLaBible *pBible;
     // Why the file was refused, when it was.
     sDiagnosticBible Diagnostic;
+    // When the Bible was last used, as the model counts its uses: the Bibles
+    // used longest ago are dropped first.
+    uint64_t uDernierUsage;
 
 private:
     void PrendLangue(const char *pszLangue);

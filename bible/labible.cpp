@@ -114,18 +114,6 @@ int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cC
     return iResultat;
 }
 
-cCartoucheBible *pLitEnteteBible(const char *pszFichier, sDiagnosticBible &diagnostic) {
-    FILE *pFichier = nullptr;
-    cCartoucheBible *pCartouche = nullptr;
-    if (iOuvreBible(pszFichier, pszFichier, &pFichier, &pCartouche, diagnostic) != 0) {
-        delete pCartouche;
-        return nullptr;
-    }
-    std::fclose(pFichier);
-    pCartouche->pszNom = nullptr;  // the caller's name may not outlive the header
-    return pCartouche;
-}
-
 int cLaBible::iLitNoms(FILE *pFichier) {
     szNomPsaume[0] = 0;
     int32_t iErreur = 0;

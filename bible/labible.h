@@ -41,10 +41,6 @@ enum : uint32_t { COMMANDE_DECOCHER_BIBLE = 1603 };
 // *ppCartouche holds the refused header when one was read.
 int iOuvreBible(const char *pszFichier, const char *pszNom, FILE **ppFichier, cCartoucheBible **ppCartouche,
                 sDiagnosticBible &diagnostic);
-// The header alone of a Bible file (owned by the caller), null when refused
-// (the reason in diagnostic): what choosing a Bible by its language needs,
-// without loading its text.
-cCartoucheBible *pLitEnteteBible(const char *pszFichier, sDiagnosticBible &diagnostic);
 
 class cLaBible : public cListeObjetsTypes, public cNomsLivres {
 public:

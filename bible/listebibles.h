@@ -40,8 +40,9 @@ std::string sLangueDuNom(const char *pszNom);
 // catalogue: names of 5 characters or more, not starting with ".", ending in
 // ".kvx" in any case, directories skipped. 0 when the folder could be listed.
 // A refused file adds its message to the catalogue's Refus; nothing is shown.
-// With bEntetesSeuls only their headers are read: the catalogue is then in
-// its order, and each entry is loaded when chosen (cFichierBible::iChargeBible).
+// With bEntetesSeuls only their headers and structure are checked
+// (pVerifieStructureBible): the catalogue is then in its order, and each entry
+// is loaded when first used (cFichierBible::iChargeBible).
 int iChercheBibles(cListeBibles *pBibles, const char *pszDossier = nullptr, int bEntetesSeuls = 0);
 
 // The Bible to make current at start: the default file when the search finds

@@ -1,5 +1,6 @@
 // A Bible file of any content: loading it never crashes, hangs or reads out of
-// bounds, and a Bible that loads answers passages within its verses.
+// bounds, and a Bible that loads answers passages within its verses. The check
+// made at start never refuses a Bible that loads, and says why it refuses one.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "bible/crc32.h"
 #include "bible/labible.h"
+#include "bible/structurebible.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/systeme.h"
@@ -78,6 +80,13 @@ void Charge(const std::string &sOctets) {
         Verifie(bible.bValide || bible.Diagnostic.iCause != CAUSE_BIBLE_AUCUNE);
         int32_t iVersets = bible.iNombre();
         Verifie(iVersets >= 0);
+        sDiagnosticBible diagnostic;
+        EffaceDiagnostic(diagnostic);
+        cCartoucheBible *pStructure = pVerifieStructureBible(sFichier().c_str(), diagnostic);
+        Verifie(pStructure ? diagnostic.iCause == CAUSE_BIBLE_AUCUNE : diagnostic.iCause != CAUSE_BIBLE_AUCUNE);
+        Verifie(!bible.bValide || pStructure);
+        Verifie(services.iMessages == 0);
+        delete pStructure;
         if (bible.bValide) {
             Verifie(bible.iNombreChapitresLus() <= NOMBRE_CHAPITRES_MAX);
             for (int16_t sLivre : {0, 18, 39, 64, 65, 66, -1}) {

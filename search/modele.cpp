@@ -1,5 +1,6 @@
 #include "search/modele.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -59,8 +60,19 @@ cMotifRecherche *pNouveauMotif(int bET, int bOrdre) {
 
 cListeBibles *pCatalogueDuDossier(const char *pszDossier) {
     cListeBibles *pCatalogue = new (std::nothrow) cListeBibles();
-    if (pCatalogue) iChercheBibles(pCatalogue, pszDossier);
+    if (pCatalogue) iChercheBibles(pCatalogue, pszDossier, 1);
     return pCatalogue;
+}
+
+void AjouteRefus(cListeBibles &bibles, const cFichierBible &fichier) {
+    cChaine *pMessage = new (std::nothrow) cChaine(fichier.sMessageRefus().c_str());
+    if (pMessage && bibles.Refus.iAjoute(pMessage) != 0) delete pMessage;
+}
+
+int bVersetCoche(cLaBible &bible) {
+    for (int32_t k = 0, n = bible.iNombre(); k < n; k++)
+        if (bible.pVerset(k)->bCoche) return 1;
+    return 0;
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ cModele::cModele(cListeBibles *pCatalogue)
       iDialogueY(0),
       pNavigation(nullptr),
       iBible(-1),
+      uUsages(0),
       pVue(nullptr) {
     pInstalleSourceCopie(this);
     szExpression[0] = '\0';
@@ -95,7 +108,18 @@ cModele::cModele(cListeBibles *pCatalogue)
 
     pBibles = pCatalogue;
     pNavigation = new (std::nothrow) cListeActions();
-    bChoisitBible(iBibleInitiale(pBibles));
+    // No result refers to an entry yet: one that cannot be loaded leaves.
+    while (pBibles && pBibles->iNombre() > 0) {
+        const int32_t i = iBibleInitiale(pBibles);
+        cFichierBible *pFichier = pBibles->pFichier(i);
+        if (pFichier->iChargeBible() == 0) {
+            bChoisitBible(i);
+            break;
+        }
+        AjouteRefus(*pBibles, *pFichier);
+        pBibles->iRetire(i);
+        delete pFichier;
+    }
 
     pHistorique = new (std::nothrow) cHistorique(LONGUEUR_HISTORIQUE);
     LitReglages();
@@ -183,11 +207,53 @@ void cModele::Sauve() {
 
 int cModele::bChoisitBible(int32_t i) {
     if (!pBibles || i < 0 || i >= pBibles->iNombre() || i == iBible) return 0;
-    cFichierBible *pFichier = pBibles->pFichier(i);
-    if (!pFichier || !pFichier->pBible) return 0;
+    cLaBible *pBible = pBibleChargee(i);
+    if (!pBible) return 0;
     iBible = i;
-    pVersets = pFichier->pBible;
+    pVersets = pBible;
+    LibereBiblesInutilisees(BIBLES_LIBRES_GARDEES);
     return 1;
+}
+
+cLaBible *cModele::pBibleChargee(int32_t i) {
+    cFichierBible *pFichier = pBibles && i >= 0 && i < pBibles->iNombre() ? pBibles->pFichier(i) : nullptr;
+    if (!pFichier) return nullptr;
+    pFichier->uDernierUsage = ++uUsages;
+    if (pFichier->pBible || pFichier->bRefusee()) return pFichier->pBible;
+    if (pFichier->iChargeBible() != 0) {
+        iBoiteMessage(pFichier->sMessageRefus().c_str(), pszTitreLectureBible());
+        return nullptr;
+    }
+    return pFichier->pBible;
+}
+
+int cModele::bBibleDansLHistorique(int32_t i) {
+    for (int32_t k = 0, n = pNavigation ? pNavigation->iNombre() : 0; k < n; k++) {
+        cAction *pAction = static_cast<cAction *>(pNavigation->pObjet(k));
+        if (pAction && pAction->iBible == i) return 1;
+    }
+    return 0;
+}
+
+void cModele::LibereBiblesInutilisees(int32_t iGardees) {
+    if (!pBibles) return;
+    std::vector<cFichierBible *> apLibres;
+    for (int32_t i = 0, n = pBibles->iNombre(); i < n; i++) {
+        cFichierBible *pFichier = pBibles->pFichier(i);
+        if (i != iBible && pFichier && pFichier->pBible && !bBibleDansLHistorique(i)) apLibres.push_back(pFichier);
+    }
+    if (static_cast<int32_t>(apLibres.size()) <= iGardees) return;
+    // Used last first: the first iGardees stay, and only the others' check
+    // marks are looked at: a change of Bible usually reads one Bible at most.
+    std::sort(apLibres.begin(), apLibres.end(),
+              [](const cFichierBible *a, const cFichierBible *b) { return a->uDernierUsage > b->uDernierUsage; });
+    for (size_t k = static_cast<size_t>(iGardees < 0 ? 0 : iGardees); k < apLibres.size(); k++) {
+        cFichierBible *pFichier = apLibres[k];
+        if (bVersetCoche(*pFichier->pBible)) continue;
+        // The engine keeps folded copies of the texts it searched.
+        Moteur.OublieTextes(pFichier->pBible);
+        pFichier->LibereBible();
+    }
 }
 
 int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
@@ -218,10 +284,7 @@ int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
     return bChoisitBible(i);
 }
 
-cNomsLivres *cModele::pNomsBible(int32_t i) {
-    cFichierBible *pFichier = pBibles && i >= 0 ? pBibles->pFichier(i) : nullptr;
-    return pFichier ? pFichier->pBible : nullptr;
-}
+cNomsLivres *cModele::pNomsBible(int32_t i) { return pBibleChargee(i); }
 
 cListeParametres *cModele::pOptionsCopie() { return pOptions ? &pOptions->OptionsPressePapiers : nullptr; }
 
@@ -445,10 +508,7 @@ int cModele::iLanceBible(int32_t i, const char *pszExpression, const sReglagesRe
     return iLanceDans(i, szExpression, toute);
 }
 
-int cModele::bChargeBible(int32_t i) {
-    cFichierBible *pFichier = pBibles && i >= 0 && i < pBibles->iNombre() ? pBibles->pFichier(i) : nullptr;
-    return pFichier && pFichier->iChargeBible() == 0;
-}
+int cModele::bChargeBible(int32_t i) { return pBibleChargee(i) != nullptr; }
 
 cAction *cModele::pDeplace(eDeplacement deplacement, sPositionsDefilement &positions) {
     if (!pNavigation) return nullptr;

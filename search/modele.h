@@ -47,13 +47,20 @@ enum eDeplacement { DEPLACEMENT_PREMIER, DEPLACEMENT_PRECEDENT, DEPLACEMENT_SUIV
 
 // The model is also what copied verses take their layout and book names from:
 // the latest model created is the copy source, until it is deleted.
+// Loaded Bibles that nothing refers to, kept when another Bible is chosen, so
+// that going back to a recent one is instant; those used longest ago go.
+enum : int32_t { BIBLES_LIBRES_GARDEES = 4 };
+
 // Why a passage could not be shown.
 enum : int { PASSAGE_AFFICHE = 0, PASSAGE_SANS_BIBLE = 1, PASSAGE_ABSENT = 2, PASSAGE_MEMOIRE = 3 };
 
 class cModele : public cObjet, public cSauvegardeModele, public cSourceCopie {
 public:
-    // Loads the Bibles of the folder (null: the working directory), chooses the
-    // current one and reads the stored settings and history.
+    // Checks the Bible files of the folder (null: the working directory)
+    // without loading their text, chooses the current Bible and loads it, and
+    // reads the stored settings and history. A Bible refused as it loads here
+    // joins the catalogue's Refus (shown in the one box at start) and leaves
+    // the catalogue; the next one is chosen.
     explicit cModele(const char *pszDossier = nullptr);
     // The same with a catalogue already drawn up, which the model then owns.
     explicit cModele(cListeBibles *pCatalogue);
@@ -78,8 +85,8 @@ public:
     int iCompte(const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                 int32_t *piOccurrences);
     // iCompte over the whole of Bible i of the catalogue, current or not,
-    // loaded first when it is not: LANCE_SANS_BIBLE when it cannot be (the
-    // entry's Diagnostic then says why).
+    // loaded first when it is not (pBibleChargee): LANCE_SANS_BIBLE when it
+    // cannot be (the entry's Diagnostic then says why).
     int iCompteBible(int32_t i, const char *pszExpression, const sReglagesRecherche &reglages, int32_t *piVersets,
                      int32_t *piOccurrences);
     // Makes Bible i current (loading it when needed) and searches the whole of
@@ -112,8 +119,22 @@ public:
     // current language.
     void ReconstruitStatistiques();
 
-    // Makes Bible i of the catalogue current; 0 when it was not possible.
+    // Makes Bible i of the catalogue current, loading it when it is not; 0
+    // when it was not possible. The unused Bibles beyond BIBLES_LIBRES_GARDEES
+    // are then dropped.
     int bChoisitBible(int32_t i);
+    // Bible i of the catalogue, loaded first when it is not (never loaded, or
+    // dropped): the one way to a Bible's verses. Null outside the catalogue or
+    // when its file is refused: a file whose text turns out damaged here is
+    // told once, by name, and stays refused for the session.
+    cLaBible *pBibleChargee(int32_t i);
+    // Drops the loaded Bibles that nothing refers to: not current, without a
+    // result in the navigation history (which the results window, copying,
+    // printing and saving show), and without a checked verse. Of those, the
+    // iGardees used last are kept without looking at their check marks. For a
+    // window that loaded Bibles through their entries and keeps none of their
+    // verses.
+    void LibereBiblesInutilisees(int32_t iGardees = 0);
     // The book names of Bible i of the catalogue (the one a result was made
     // from), null when there is none.
     cNomsLivres *pNomsBible(int32_t i);
@@ -161,6 +182,11 @@ public:
 private:
     // Bibles replaced by bAjouteBible, kept as long as the model.
     std::vector<cLaBible *> apBiblesRemplacees;
+    // Uses of Bibles counted so far, which date each entry's last use.
+    uint64_t uUsages;
+
+    // Whether a result of the history refers to Bible i.
+    int bBibleDansLHistorique(int32_t i);
 
     void LitReglages();
     // The search itself, for Lance and iCompte: the result (null with the
@@ -173,7 +199,7 @@ private:
     cListeObjets *pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee);
     // The verses of Bible i when it is loaded, else null.
     cLaBible *pBibleEntiere(int32_t i);
-    // Loads Bible i of the catalogue when it is not; true when it is loaded.
+    // pBibleChargee: true when Bible i is loaded.
     int bChargeBible(int32_t i);
     // Lance and iCompte with Bible iBibleCherchee as the whole Bible searched.
     int iLanceDans(int32_t iBibleCherchee, const char *pszExpression, const sReglagesRecherche &reglages);

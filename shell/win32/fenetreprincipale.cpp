@@ -502,7 +502,13 @@ LRESULT cFenetrePrincipale::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM 
 void cFenetrePrincipale::Commande(uint32_t uCommande) {
     if (uCommande >= CMD_BIBLE_PREMIERE && uCommande <= CMD_BIBLE_DERNIERE) {
         cSectionAttente attente;
-        if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) CocheBible(hMenu, modele.iBible);
+        if (modele.bTraiteCommande(uCommande, 0, 0, nullptr)) {
+            CocheBible(hMenu, modele.iBible);
+        } else {
+            // A Bible whose text turned out damaged as it loaded stays refused.
+            cFichierBible *pFichier = modele.pBibles->pFichier(static_cast<int32_t>(uCommande - CMD_BIBLE_PREMIERE));
+            if (pFichier && pFichier->bRefusee()) ActiveCommande(hMenu, uCommande, false);
+        }
         return;
     }
     if (uCommande > CMD_OPAQUE && uCommande <= CMD_TRANSPARENTE_90) {

@@ -145,7 +145,9 @@ TEST(ListeBibles, EntetesSeulsPuisChargementALaDemande) {
 }
 
 // Each kind of damage gives one message, naming the file, with its true
-// reason; a folder named like a Bible is not one and says nothing.
+// reason; a folder named like a Bible is not one and says nothing. The check
+// of the files' structure alone finds the same, but for a damaged text, which
+// shows when that Bible is loaded.
 TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
     const cEcrivainBible e = PetiteBible();
     const std::string sBonne = e.sFichier();
@@ -162,18 +164,19 @@ TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
         const char *pszFichier;
         std::string sOctets;
         std::string sDebut;  // the message's start after the file name
+        int bTexte;          // found only when the text is read
     } aCas[] = {
-        {"vide.kvx", "", TRONQUEE + "Le fichier est trop court. (0 < 12)"},
+        {"vide.kvx", "", TRONQUEE + "Le fichier est trop court. (0 < 12)", 0},
         {"zeros.kvx", std::string(100000, '\0'),
-         " : ce fichier n'est pas une Bible.\nERREUR LECTURE BIBLE - ouverture cartouche (6)"},
-        {"coupee-entete.kvx", sBonne.substr(0, 20), TRONQUEE + "Impossible de lire"},
-        {"coupee-noms.kvx", sBonne.substr(0, uTexte - 3), TRONQUEE},
-        {"coupee-texte.kvx", sBonne.substr(0, uTexte + 40), TRONQUEE + "CRC non présent ou invalide."},
-        {"entete-langue.kvx", sInverse(22, 0x01), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x"},
+         " : ce fichier n'est pas une Bible.\nERREUR LECTURE BIBLE - ouverture cartouche (6)", 0},
+        {"coupee-entete.kvx", sBonne.substr(0, 20), TRONQUEE + "Impossible de lire", 0},
+        {"coupee-noms.kvx", sBonne.substr(0, uTexte - 3), TRONQUEE, 0},
+        {"coupee-texte.kvx", sBonne.substr(0, uTexte + 40), TRONQUEE + "CRC non présent ou invalide.", 0},
+        {"entete-langue.kvx", sInverse(22, 0x01), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x", 0},
         // A version byte changed by damage: damaged, not "needs a newer version".
-        {"entete-version.kvx", sInverse(4, 0x08), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x"},
-        {"noms.kvx", sInverse(uNoms + 5, 0x20), ABIMEE + "Erreur dans le CRC des noms. (CRC 0x"},
-        {"texte.kvx", sInverse(sBonne.size() - 10, 0x20), ABIMEE + "CRC non présent ou invalide. (CRC 0x"},
+        {"entete-version.kvx", sInverse(4, 0x08), ABIMEE + "Erreur dans le CRC du cartouche. (CRC 0x", 0},
+        {"noms.kvx", sInverse(uNoms + 5, 0x20), ABIMEE + "Erreur dans le CRC des noms. (CRC 0x", 0},
+        {"texte.kvx", sInverse(sBonne.size() - 10, 0x20), ABIMEE + "CRC non présent ou invalide. (CRC 0x", 1},
     };
     cDossierTemporaire dossier;
     for (const sCas &cas : aCas) dossier.Ecrit(cas.pszFichier, cas.sOctets);
@@ -185,26 +188,38 @@ TEST(ListeBibles, ChaqueFichierAbimeDonneUnMessageQuiLeNomme) {
     fs::create_symlink("illisible.kvx", dossier.chemin / "illisible.kvx", erreurLien);
     const size_t uIllisibles = erreurLien ? 0 : 1;
 
-    cEnregistreurMessages messages;
-    cListeBibles bibles;
-    ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str()), 0);
-    EXPECT_EQ(bibles.iNombre(), 1);
-    EXPECT_TRUE(messages.aMessages.empty());
-    const size_t uAttendus = sizeof aCas / sizeof aCas[0] + uIllisibles;
-    ASSERT_EQ(static_cast<size_t>(bibles.Refus.iNombre()), uAttendus);
-    for (const sCas &cas : aCas) {
-        SCOPED_TRACE(cas.pszFichier);
-        const std::string sAttendu = cas.pszFichier + cas.sDebut;
-        int iTrouves = 0;
+    for (int bEntetesSeuls : {0, 1}) {
+        SCOPED_TRACE(bEntetesSeuls);
+        cEnregistreurMessages messages;
+        cListeBibles bibles;
+        ASSERT_EQ(iChercheBibles(&bibles, dossier.chemin.string().c_str(), bEntetesSeuls), 0);
+        EXPECT_TRUE(messages.aMessages.empty());
+        size_t uAttendus = uIllisibles;
+        for (const sCas &cas : aCas) {
+            SCOPED_TRACE(cas.pszFichier);
+            const bool bTrouve = !(bEntetesSeuls && cas.bTexte);
+            uAttendus += bTrouve;
+            const std::string sAttendu = cas.pszFichier + cas.sDebut;
+            int iTrouves = 0;
+            for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
+                iTrouves += std::string(bibles.Refus.pChaine(i)->pszTexte()).rfind(sAttendu, 0) == 0;
+            EXPECT_EQ(iTrouves, bTrouve ? 1 : 0);
+            // Kept in the catalogue, it is refused with the same message once loaded.
+            const int32_t iEntree = bibles.iChercheFichier(cas.pszFichier, 1);
+            EXPECT_EQ(iEntree >= 0, !bTrouve);
+            if (iEntree >= 0) {
+                EXPECT_EQ(bibles.pFichier(iEntree)->iChargeBible(), 1);
+                EXPECT_EQ(bibles.pFichier(iEntree)->sMessageRefus().rfind(sAttendu, 0), 0u);
+            }
+        }
+        EXPECT_EQ(bibles.iNombre(), bEntetesSeuls ? 2 : 1);
+        ASSERT_EQ(static_cast<size_t>(bibles.Refus.iNombre()), uAttendus);
+        int iIllisibles = 0;
         for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
-            iTrouves += std::string(bibles.Refus.pChaine(i)->pszTexte()).rfind(sAttendu, 0) == 0;
-        EXPECT_EQ(iTrouves, 1);
+            iIllisibles += std::string(bibles.Refus.pChaine(i)->pszTexte())
+                               .rfind("illisible.kvx : le fichier ne peut pas être lu. (", 0) == 0;
+        EXPECT_EQ(static_cast<size_t>(iIllisibles), uIllisibles);
     }
-    int iIllisibles = 0;
-    for (int32_t i = 0; i < bibles.Refus.iNombre(); i++)
-        iIllisibles += std::string(bibles.Refus.pChaine(i)->pszTexte())
-                           .rfind("illisible.kvx : le fichier ne peut pas être lu. (", 0) == 0;
-    EXPECT_EQ(static_cast<size_t>(iIllisibles), uIllisibles);
 }
 
 // Several files refused at start: one box lists them all; the text saying that

@@ -97,19 +97,19 @@ TEST_F(VersetBibles, ChaqueBibleParNumerosEtSesNomsDeLivres) {
 }
 
 TEST_F(VersetBibles, UneBibleIllisibleLeDitASaPlace) {
-    // The header is whole, so the catalogue takes the file; its text is cut short.
-    const std::string sFichier = PetiteBible().sFichier();
-    cEcrivainBible coupee = PetiteBible();
-    coupee.Cartouche.sLangue = "Zoulou";
-    const std::string sCoupee = coupee.sFichier();
-    dossier.Ecrit("coupee.kvx", sCoupee.substr(0, sCoupee.size() - 40));
+    // The file's structure is sound, so the catalogue takes it; its text is damaged.
+    cEcrivainBible abimee = PetiteBible();
+    abimee.Cartouche.sLangue = "Zoulou";
+    std::string sAbimee = abimee.sFichier();
+    sAbimee[sAbimee.size() - 40] ^= 0x20;
+    dossier.Ecrit("abimee.kvx", sAbimee);
     Catalogue();
     ASSERT_EQ(bibles.iNombre(), 4);
     const std::vector<sVersetBible> versets = VersetDansLesBibles(bibles, 0, 2, 1);
     ASSERT_EQ(versets.size(), 4u);
     EXPECT_EQ(versets[2].eEtat, VERSET_PRESENT) << "les autres Bibles restent lues";
     EXPECT_EQ(versets[3].eEtat, BIBLE_ILLISIBLE);
-    EXPECT_EQ(versets[3].sTexte.rfind("coupee.kvx : le fichier est incomplet", 0), 0u) << versets[3].sTexte;
+    EXPECT_EQ(versets[3].sTexte.rfind("abimee.kvx : le fichier est abîmé", 0), 0u) << versets[3].sTexte;
     EXPECT_EQ(versets[3].sTexte.find('\n'), std::string::npos) << "une ligne par Bible dans la copie";
     EXPECT_EQ(sCorpsVersetBible(versets[3]), versets[3].sTexte);
 }

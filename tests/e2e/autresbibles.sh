@@ -1,7 +1,9 @@
 #!/bin/bash
-# A hundred Bibles that declare the same name: the Bibles menu names each by
-# its file too, ends with « Autres Bibles… » (reached with the Up key from the
-# first item), whose list reaches the last Bible, which is then searched.
+# A hundred copies of the French Bible, which declare the same name: the
+# program starts as with one (each file checked, one Bible loaded), its Bibles
+# menu names each by its file too and ends with « Autres Bibles… » (reached
+# with the Up key from the first item), whose list reaches the last Bible,
+# which is then loaded and searched.
 # Usage: autresbibles.sh PROGRAMME.exe VERSION
 set -uo pipefail
 
@@ -11,13 +13,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/commun.bash"
 exige_bible_francaise
 prepare_dossier
 rm -f "$dossier"/*.kvx
-# The Gospel of John alone, a small Bible, in a hundred copies.
-bibles_construites >/dev/null || exit 1
-mkdir -p "$travail/jean"
-cp "$racine/../shared/data/lsg1910-usfm/44-JHN.p.sfm" "$travail/jean/"
-"$racine/build/native/tools/kvx" usfm "$travail/jean" -o "$dossier/jean000.kvx" --langue "Jean seul" >/dev/null ||
-    echec "kvx n'a pas compilé l'Évangile de Jean"
-for i in $(seq -f '%03g' 1 99); do cp "$dossier/jean000.kvx" "$dossier/jean$i.kvx"; done
+# One copy and 99 hard links to it: a hundred Bibles without a hundred times the disk.
+bibles=$(bibles_construites) || exit 1
+cp "$bibles/Tessaradon-Dididororuv.kvx" "$dossier/copie000.kvx"
+for i in $(seq -f '%03g' 1 99); do ln "$dossier/copie000.kvx" "$dossier/copie$i.kvx" || exit 1; done
 
 lance "$dossier"
 attends_fenetre_principale 1200
@@ -29,7 +28,7 @@ capture "$travail/menu.png"
 convert "$travail/menu.png" -crop 400x200+0+20 +repage -resize 300% "$travail/menu3.png"
 menu=$(tesseract "$travail/menu3.png" - -l fra 2>/dev/null)
 echo "$menu"
-grep -q "Jean seul (jean0[0-9][0-9]\.kvx)" <<<"$menu" || echec "le menu ne nomme pas les copies par leur fichier"
+grep -q "Segond 1910) (copie0[0-9][0-9]\.kvx)" <<<"$menu" || echec "le menu ne nomme pas les copies par leur fichier"
 # Up from the first item: the last one, « Autres Bibles… ».
 touches Up Return
 attends_fenetre "^Autres Bibles$" 100

@@ -56,7 +56,8 @@ protected:
         dossier.Ecrit("b.kvx", sBibleSynthetique("English (B)", 2));
         dossier.Ecrit("c.kvx", sBibleSynthetique("Deutsch (C)", 3));
         // A header that reads, a text that does not: refused only when loaded.
-        std::string sAbimee = sBibleSynthetique("Abîmée", 4);
+        // Last by language: the first is loaded at start.
+        std::string sAbimee = sBibleSynthetique("Vulgate (abîmée)", 4);
         sAbimee[sAbimee.size() - 40] ^= 0x20;
         dossier.Ecrit("d.kvx", sAbimee);
     }

@@ -170,11 +170,18 @@ bool bEntier(const std::string &s, int iMin, int iMax, int &iValeur) {
     return true;
 }
 
+// Each Bible is loaded for its count of verses, then dropped again; one whose
+// text turns out damaged is told on the error output and left out.
 int iBibles(cModele &modele) {
     for (int32_t i = 0, n = modele.pBibles->iNombre(); i < n; i++) {
         cFichierBible *pFichier = modele.pBibles->pFichier(i);
+        if (pFichier->iChargeBible() != 0) {
+            SignaleRefus(pFichier->sMessageRefus());
+            continue;
+        }
         std::printf("%s\t%s\t%d\n", sVersUTF8(pFichier->pszTexte()).c_str(), sVersUTF8(pFichier->szFichier).c_str(),
                     pFichier->pBible->iNombre());
+        modele.LibereBiblesInutilisees();
     }
     return SORTIE_TROUVE;
 }
@@ -341,7 +348,7 @@ int main(int argc, char **argv) {
     ConstruitTablesCaracteres();
     int iSortie = SORTIE_USAGE;
     if (a.commande == eCommande::Bibles) {
-        // The listing counts the verses of every Bible: all are loaded.
+        // The listing counts the verses of every Bible, loading each in turn.
         cModele modele(a.sDossier.c_str());
         if (modele.pBibles) SignaleRefus(modele.pBibles->Refus);
         if (!modele.pBibles || modele.pBibles->iNombre() == 0)
