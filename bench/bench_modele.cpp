@@ -255,7 +255,9 @@ void BM_ToutesBibles(benchmark::State &state) {
         Regle(modele, aCas[1]);
         const sReglagesRecherche reglages = modele.Reglages();
         std::vector<sLigneToutesBibles> lignes;
-        iChercheToutesBibles(modele, aCas[1].pszExpression, reglages, lignes);  // each Bible loaded and folded once
+        // Each run loads again every Bible but the current one, which the search
+        // drops once read, as the program does.
+        iChercheToutesBibles(modele, aCas[1].pszExpression, reglages, lignes);
         for (auto _ : state) iChercheToutesBibles(modele, aCas[1].pszExpression, reglages, lignes);
         state.counters["par Bible"] =
             benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |

@@ -61,10 +61,14 @@ int32_t iChercheVerset(cLaBible &bible, uint16_t usLivre, uint16_t usChapitre, u
 }
 
 std::vector<sVersetBible> VersetDansLesBibles(cListeBibles &bibles, uint16_t usLivre, uint16_t usChapitre,
-                                              uint16_t usVerset) {
+                                              uint16_t usVerset, const std::function<void(int32_t)> &rendBible) {
     std::vector<sVersetBible> versets;
-    for (int32_t i = 0; i < bibles.iNombre(); i++)
+    for (int32_t i = 0; i < bibles.iNombre(); i++) {
+        cFichierBible *pFichier = bibles.pFichier(i);
+        const bool bDejaChargee = pFichier && pFichier->pBible;
         versets.push_back(VersetDe(bibles, i, usLivre, usChapitre, usVerset));
+        if (rendBible && !bDejaChargee) rendBible(i);
+    }
     return versets;
 }
 

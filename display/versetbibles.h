@@ -7,6 +7,7 @@
 // shows and copies.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,12 @@ struct sVersetBible {
 // the Bible, -1 when the Bible does not hold it.
 int32_t iChercheVerset(cLaBible &bible, uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset);
 
-// The verse in every Bible of the catalogue, each loaded first when needed.
+// The verse in every Bible of the catalogue, each loaded first when needed;
+// rendBible, when given, gets the position of each Bible loaded here, once its
+// verse is copied (the program drops it there again).
 std::vector<sVersetBible> VersetDansLesBibles(cListeBibles &bibles, uint16_t usLivre, uint16_t usChapitre,
-                                              uint16_t usVerset);
+                                              uint16_t usVerset,
+                                              const std::function<void(int32_t)> &rendBible = nullptr);
 
 // What stands under a Bible's name: the reference and the text, or the
 // sentence saying that the verse is missing, or why the Bible cannot be read.

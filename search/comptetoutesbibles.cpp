@@ -26,6 +26,7 @@ int iChercheToutesBibles(cModele &modele, const char *pszExpression, const sRegl
     for (int32_t i = 0, n = pBibles ? pBibles->iNombre() : 0; i < n; i++) {
         sLigneToutesBibles ligne{i, pBibles->sNomAffiche(i), -1, -1, 0, std::string()};
         cFichierBible *pFichier = pBibles->pFichier(i);
+        const bool bDejaChargee = pFichier && pFichier->pBible;
         if (!pFichier || pFichier->iChargeBible() != 0) {
             if (pFichier) ligne.sRaison = sSurUneLigne(pFichier->sMessageRefus());
             lignes.push_back(ligne);
@@ -46,6 +47,7 @@ int iChercheToutesBibles(cModele &modele, const char *pszExpression, const sRegl
             ligne.sRaison = IHMLangue().LibelleDefaut(5806, "la mémoire manque pour charger cette Bible.");
         }
         lignes.push_back(ligne);
+        if (!bDejaChargee) modele.LibereBibleLue(i);
     }
     return LANCE_FAIT;
 }

@@ -256,6 +256,14 @@ void cModele::LibereBiblesInutilisees(int32_t iGardees) {
     }
 }
 
+void cModele::LibereBibleLue(int32_t i) {
+    cFichierBible *pFichier = pBibles && i >= 0 && i < pBibles->iNombre() ? pBibles->pFichier(i) : nullptr;
+    if (i == iBible || !pFichier || !pFichier->pBible || bBibleDansLHistorique(i) || bVersetCoche(*pFichier->pBible))
+        return;
+    Moteur.OublieTextes(pFichier->pBible);
+    pFichier->LibereBible();
+}
+
 int cModele::bAjouteBible(const char *pszFichier, const char *pszDossier) {
     if (!pBibles) return 0;
     int bSucces = 0;

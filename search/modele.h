@@ -131,10 +131,12 @@ public:
     // Drops the loaded Bibles that nothing refers to: not current, without a
     // result in the navigation history (which the results window, copying,
     // printing and saving show), and without a checked verse. Of those, the
-    // iGardees used last are kept without looking at their check marks. For a
-    // window that loaded Bibles through their entries and keeps none of their
-    // verses.
+    // iGardees used last are kept without looking at their check marks.
     void LibereBiblesInutilisees(int32_t iGardees = 0);
+    // Drops Bible i when nothing refers to it (as above): for an operation over
+    // every Bible, once it has read a Bible that it loaded itself, so that the
+    // Bibles the user chose last stay loaded and a hundred never stand together.
+    void LibereBibleLue(int32_t i);
     // The book names of Bible i of the catalogue (the one a result was made
     // from), null when there is none.
     cNomsLivres *pNomsBible(int32_t i);

@@ -398,9 +398,12 @@ void cFenetrePrincipale::MontreVersetBibles() {
     szReference[0] = '\0';
     if (cNomsLivres *pNoms = modele.pNomsBible(modele.pActionCourante->iBible))
         pVerset->pszTexteReference(*pNoms, szReference, sizeof szReference);
-    VersetBibles.bOuvre(hFenetre,
-                        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset),
-                        szReference);
+    // Each Bible loaded for its verse alone is dropped again at once, so that a
+    // hundred Bibles never stand in memory together.
+    std::vector<sVersetBible> versets =
+        VersetDansLesBibles(*modele.pBibles, pVerset->iLivre, pVerset->iChapitre, pVerset->iVerset,
+                            [this](int32_t i) { modele.LibereBibleLue(i); });
+    VersetBibles.bOuvre(hFenetre, versets, szReference);
 }
 
 void cFenetrePrincipale::MontreNouveauResultat() {

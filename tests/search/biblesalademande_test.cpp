@@ -11,6 +11,8 @@
 #include "display/action.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
+#include "display/versetbibles.h"
+#include "search/comptetoutesbibles.h"
 #include "search/magasinjournal.h"
 #include "search/modele.h"
 #include "search/resultats.h"
@@ -218,4 +220,31 @@ TEST_F(BiblesALaDemande, TexteAbimeTrouveAuPremierUsage) {
     EXPECT_EQ(modele.pBibles->iNombre(), BIBLES - 1);
     ASSERT_NE(modele.pVersets, nullptr);
     EXPECT_EQ(modele.pBibles->sNomAffiche(modele.iBible), "Langue 1");
+}
+
+// The search in every Bible and the verse in every Bible read all eight, yet
+// drop each Bible they loaded for themselves once read: the current Bible and
+// the ones used last stay; the rows and verses are whole all the same.
+TEST_F(BiblesALaDemande, ToutesLesBiblesLuesSansToutesLesGarder) {
+    cModele modele(sDossier().c_str());
+    ASSERT_EQ(modele.pBibles->iNombre(), BIBLES);
+    ASSERT_TRUE(modele.bChoisitBible(5));
+    const std::vector<int32_t> aiAvant = aiChargees(modele);
+
+    std::vector<sLigneToutesBibles> lignes;
+    ASSERT_EQ(iChercheToutesBibles(modele, "lumière", modele.Reglages(), lignes), LANCE_FAIT);
+    ASSERT_EQ(lignes.size(), static_cast<size_t>(BIBLES));
+    for (const sLigneToutesBibles &ligne : lignes) {
+        EXPECT_EQ(ligne.iVersets, 1) << ligne.sNom;
+        EXPECT_EQ(ligne.iOccurrences, 1) << ligne.sNom;
+    }
+    EXPECT_EQ(aiChargees(modele), aiAvant);
+
+    const std::vector<sVersetBible> versets = VersetDansLesBibles(
+        *modele.pBibles, 0, 1, 3, [&modele](int32_t i) { modele.LibereBibleLue(i); });
+    ASSERT_EQ(versets.size(), static_cast<size_t>(BIBLES));
+    for (int i = 0; i < BIBLES; i++)
+        EXPECT_NE(versets[i].sTexte.find("(Bible " + std::to_string(i) + ")"), std::string::npos) << i;
+    EXPECT_EQ(aiChargees(modele), aiAvant);
+    EXPECT_EQ(modele.iBible, 5);
 }
