@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "display/reference.h"
 #include "display/texteenrichi.h"
 #include "foundation/proprieteschaine.h"
@@ -159,6 +163,65 @@ int cLaBible::iLitNoms(FILE *pFichier) {
 
 namespace {
 
+// Grows the array of lines read; 0 when memory runs out (the array stays).
+int bAgrandit(sLigneLue *&aLignes, int32_t &iCapacite) {
+    const int32_t iNouvelle = iCapacite ? 2 * iCapacite : NOMBRE_VERSETS_PREVUS;
+    sLigneLue *aNouvelles =
+        static_cast<sLigneLue *>(std::realloc(aLignes, sizeof(sLigneLue) * static_cast<size_t>(iNouvelle)));
+    if (!aNouvelles) return 0;
+    aLignes = aNouvelles;
+    iCapacite = iNouvelle;
+    return 1;
+}
+
+// Bit i set when byte i of the n (at most 64) bytes is a line feed.
+uint64_t uMasqueSauts(const char *p, size_t n) {
+    uint64_t uMasque = 0;
+#if defined(__SSE2__)
+    if (n == 64) {
+        const __m128i saut = _mm_set1_epi8(10);
+        for (int i = 0; i < 4; i++) {
+            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+            uMasque |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, saut))))
+                       << (16 * i);
+        }
+        return uMasque;
+    }
+#endif
+    for (size_t i = 0; i < n; i++)
+        if (p[i] == 10) uMasque |= static_cast<uint64_t>(1) << i;
+    return uMasque;
+}
+
+// Bytes of a text section scanned for line feeds at a time.
+const size_t TAILLE_LOT = 4096;
+
+// The positions of the line feeds among bytes uDebut to uFin of the block, in
+// order; returns their number. auSauts has room for uFin - uDebut + 2 entries.
+int32_t iTrouveSauts(const char *pszBloc, size_t uDebut, size_t uFin, uint32_t *auSauts) {
+    const uint64_t uHaut = static_cast<uint64_t>(1) << 63;
+    int32_t n = 0;
+    for (size_t uBase = uDebut; uBase < uFin; uBase += 64) {
+        uint64_t m = uMasqueSauts(pszBloc + uBase, uFin - uBase < 64 ? uFin - uBase : 64);
+        // Lines are longer than 32 bytes as a rule: the first two line feeds of
+        // a group are written whether they exist or not, and counted when they
+        // do, so that the usual group takes no branch that depends on the text.
+        auSauts[n] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m | uHaut)));
+        const int32_t b0 = m != 0;
+        m &= m - 1;
+        auSauts[n + b0] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m | uHaut)));
+        const int32_t b1 = m != 0;
+        m &= m - 1;
+        n += b0 + b1;
+        for (; m; m &= m - 1) auSauts[n++] = static_cast<uint32_t>(uBase + static_cast<size_t>(__builtin_ctzll(m)));
+    }
+    return n;
+}
+
+// Bytes of a text section read, checked and cut into lines at a time: small
+// enough to stay in the processor's cache between these passes.
+const size_t TAILLE_TRANCHE = 1u << 17;
+
 // Bytes of the file after its current position, or -1 when they cannot be told.
 long liOctetsRestants(FILE *pFichier) {
     long liPosition = std::ftell(pFichier);
@@ -173,14 +236,17 @@ long liOctetsRestants(FILE *pFichier) {
 int cLaBible::iLitTexte(FILE *pFichier) {
     int32_t iErreur = 0;
     cLecteurSectionFichier lecteur(pFichier, 4, &iErreur);
-    // The whole section goes into one block, each line's text in place with a
-    // NUL after it: a section can claim more than the file holds, so the block
-    // is no larger than what is left to read.
+    // The whole section goes into one block, read in slices that are checked
+    // (CRC) and cut into lines while they are still in the cache; each line's
+    // line feed becomes the NUL that ends its text. A section can claim more
+    // than the file holds, so the block is no larger than what is left to read
+    // (plus a byte that finds the file's end, and the final NUL).
     const long liRestants = iErreur == 0 ? liOctetsRestants(pFichier) : -1;
+    size_t uContenu = 0;
     if (liRestants >= 0) {
-        size_t uContenu = lecteur.uReste;
+        uContenu = lecteur.uReste;
         if (static_cast<unsigned long>(liRestants) < uContenu) uContenu = static_cast<size_t>(liRestants);
-        pszTexteBible = static_cast<char *>(std::malloc(uContenu + 1));
+        pszTexteBible = static_cast<char *>(std::malloc(uContenu + 2));
     }
     if (iErreur != 0 || !pszTexteBible) {
         char szCode[TAILLE_TECHNIQUE];
@@ -190,78 +256,102 @@ int cLaBible::iLitTexte(FILE *pFichier) {
         bValide = 0;
         return 1;
     }
-    // Where each line starts in the block, until the verses are made.
-    uint32_t *auDebuts = nullptr;
-    int32_t iCapaciteDebuts = 0;
-    size_t uPosition = 0;
+    const size_t uDemandes = uContenu + 1;
+    size_t uLus = 0;
+    int bToutLu = 0;
+    auto LitTranche = [&]() {
+        const size_t uTranche = uDemandes - uLus < TAILLE_TRANCHE ? uDemandes - uLus : TAILLE_TRANCHE;
+        const size_t uRecus = static_cast<uint32_t>(lecteur.iLit(pszTexteBible + uLus, static_cast<uint32_t>(uTranche)));
+        uLus += uRecus;
+        pszTexteBible[uLus] = 0;
+        bToutLu = uRecus < uTranche || uLus == uDemandes || lecteur.uReste == 0;
+    };
+    // Each verse's start in the block and its numbers, until the
+    // verses are made.
+    sLigneLue *aLignes = nullptr;
+    int32_t iCapaciteLignes = 0;
     int32_t iLivrePrecedent = -1;
     int32_t iChapitrePrecedent = -1;
     int32_t iVersets = 0;
-    for (;;) {
-        iErreur = 0;
-        char *pszLigne = pszTexteBible + uPosition;
-        int iFin = lecteur.iLitLigne(pszLigne, &iErreur);
-        if (iErreur != 0) {
-            NoteTexteAbime(lecteur, 5400, "Un verset est trop long.", lecteur.szTechnique);
-            bValide = 0;
-            break;
-        }
-        if (iFin) break;
-        uPosition += std::strlen(pszLigne + 3) + 4;
-        int32_t iLivre = static_cast<unsigned char>(pszLigne[0]);
-        int32_t iChapitre = static_cast<unsigned char>(pszLigne[1]);
-        int32_t iVerset = static_cast<unsigned char>(pszLigne[2]);
-        if (iLivre >= NOMBRE_LIVRES) {
-            char szReference[TAILLE_TECHNIQUE];
-            std::snprintf(szReference, sizeof szReference, "%li %li:%li", static_cast<long>(iLivre),
-                          static_cast<long>(iChapitre), static_cast<long>(iVerset));
-            NoteTexteAbime(lecteur, 5401, "Numéro de livre au-delà de l'Apocalypse.", szReference);
-            bValide = 0;
-            break;
-        }
-        ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
-        aiVersetsLivre[iLivre]++;
-        if (iLivre != iLivrePrecedent || iChapitre != iChapitrePrecedent) {
-            // The chapter table has room for the 1189 chapters of the Bible.
-            if (iChapitres >= NOMBRE_CHAPITRES_MAX) {
-                NoteTexteAbime(lecteur, 5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.",
-                               nullptr);
-                bValide = 0;
-                break;
+    size_t uLigne = 0;  // where the current line starts
+    // The line feeds are found a batch at a time, then the lines they end are
+    // taken in order; one within the first three bytes of a line is one of its
+    // numbers. While more is to be read, only whole 64-byte groups are
+    // scanned. The state stays in local variables (no lambda takes them) so
+    // that the loop keeps them in registers.
+    uint32_t auSauts[TAILLE_LOT + 2];
+    size_t uExamines = 0;
+    int32_t iLibelle = 0;  // the refusal, 0 while the lines are good
+    char szTechnique[TAILLE_TECHNIQUE];
+    szTechnique[0] = 0;
+    while (iLibelle == 0) {
+        if (!bToutLu) LitTranche();
+        const size_t uLimite = bToutLu ? uLus : uLus & ~static_cast<size_t>(63);
+        while (uExamines < uLimite && iLibelle == 0) {
+            const size_t uFinLot = uLimite - uExamines < TAILLE_LOT ? uLimite : uExamines + TAILLE_LOT;
+            const int32_t iSauts = iTrouveSauts(pszTexteBible, uExamines, uFinLot, auSauts);
+            uExamines = uFinLot;
+            for (int32_t k = 0; k < iSauts && iLibelle == 0; k++) {
+                const size_t uSaut = auSauts[k];
+                if (uSaut < uLigne + 3) continue;
+                const unsigned char *pucLigne = reinterpret_cast<const unsigned char *>(pszTexteBible + uLigne);
+                const int32_t iLivre = pucLigne[0], iChapitre = pucLigne[1], iVerset = pucLigne[2];
+                if (uSaut - uLigne >= static_cast<size_t>(LONGUEUR_MAX_LIGNE)) {
+                    iLibelle = 5400;
+                    std::snprintf(szTechnique, sizeof szTechnique, "%lu > %li",
+                                  static_cast<unsigned long>(uSaut - uLigne + 1), static_cast<long>(LONGUEUR_MAX_LIGNE));
+                } else if (iLivre >= NOMBRE_LIVRES) {
+                    iLibelle = 5401;
+                    std::snprintf(szTechnique, sizeof szTechnique, "%li %li:%li", static_cast<long>(iLivre),
+                                  static_cast<long>(iChapitre), static_cast<long>(iVerset));
+                } else {
+                    ausChapitresLivre[iLivre] = static_cast<uint16_t>(iChapitre);
+                    aiVersetsLivre[iLivre]++;
+                    const int bNouveauChapitre = iLivre != iLivrePrecedent || iChapitre != iChapitrePrecedent;
+                    if (bNouveauChapitre && iChapitres >= NOMBRE_CHAPITRES_MAX) {
+                        // The chapter table has room for the 1189 chapters of the Bible.
+                        iLibelle = 5404;
+                        continue;
+                    }
+                    if (bNouveauChapitre) {
+                        aiPremierVerset[iChapitres] = iVersets;
+                        if (iLivre != iLivrePrecedent) aiPremierChapitre[iLivre] = iChapitres;
+                        iChapitres++;
+                        iLivrePrecedent = iLivre;
+                        iChapitrePrecedent = iChapitre;
+                    }
+                    if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
+                        iLibelle = 5402;
+                        std::snprintf(szTechnique, sizeof szTechnique, "%li %li:0", static_cast<long>(iLivre),
+                                      static_cast<long>(iChapitre));
+                    } else if (iVersets == iCapaciteLignes && !bAgrandit(aLignes, iCapaciteLignes)) {
+                        iLibelle = 5403;
+                    } else {
+                        // The line feed becomes the NUL that ends the text.
+                        pszTexteBible[uSaut] = 0;
+                        aLignes[iVersets++] = {static_cast<uint32_t>(uLigne + 3), static_cast<uint8_t>(iLivre),
+                                               static_cast<uint8_t>(iChapitre), static_cast<uint8_t>(iVerset)};
+                        uLigne = uSaut + 1;
+                    }
+                }
             }
-            aiPremierVerset[iChapitres] = iVersets;
-            if (iLivre != iLivrePrecedent) aiPremierChapitre[iLivre] = iChapitres;
-            iChapitres++;
-            iLivrePrecedent = iLivre;
-            iChapitrePrecedent = iChapitre;
         }
-        if (iVerset == 0 && iLivre != LIVRE_PSAUMES) {
-            char szReference[TAILLE_TECHNIQUE];
-            std::snprintf(szReference, sizeof szReference, "%li %li:0", static_cast<long>(iLivre),
-                          static_cast<long>(iChapitre));
-            NoteTexteAbime(lecteur, 5402, "Titre de psaume présent hors des psaumes.", szReference);
-            bValide = 0;
-            break;
-        }
-        if (iVersets == iCapaciteDebuts) {
-            int32_t iNouvelle = iCapaciteDebuts ? 2 * iCapaciteDebuts : NOMBRE_VERSETS_PREVUS;
-            uint32_t *auNouveaux =
-                static_cast<uint32_t *>(std::realloc(auDebuts, sizeof(uint32_t) * static_cast<size_t>(iNouvelle)));
-            if (!auNouveaux) {
-                bValide = 0;
-                char szNombre[TAILLE_TECHNIQUE];
-                std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersets));
-                NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
-                break;
-            }
-            auDebuts = auNouveaux;
-            iCapaciteDebuts = iNouvelle;
-        }
-        auDebuts[iVersets++] = static_cast<uint32_t>(pszLigne - pszTexteBible);
+        if (bToutLu) break;
+    }
+    // A last line without its line feed is not a verse, but a long one makes
+    // the text damaged all the same.
+    if (iLibelle == 0 && uLus - uLigne >= static_cast<size_t>(LONGUEUR_MAX_LIGNE)) {
+        iLibelle = 5400;
+        std::snprintf(szTechnique, sizeof szTechnique, "%lu > %li", static_cast<unsigned long>(uLus - uLigne),
+                      static_cast<long>(LONGUEUR_MAX_LIGNE));
+    }
+    if (iLibelle != 0) {
+        NoteLigneRefusee(lecteur, iLibelle, szTechnique, iVersets);
+        bValide = 0;
     }
     // The lines read before a refused one stay verses of the (invalid) Bible.
-    CreeVersets(auDebuts, iVersets);
-    std::free(auDebuts);
+    CreeVersets(aLignes, iVersets);
+    std::free(aLignes);
     if (bValide && lecteur.iVerifieCRC(&iErreur)) {
         NoteTexteAbime(lecteur, 5499, "CRC non présent ou invalide.", lecteur.szTechnique);
         bValide = 0;
@@ -275,23 +365,46 @@ void cLaBible::NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLi
                    pszTechnique);
 }
 
-void cLaBible::CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes) {
+void cLaBible::NoteLigneRefusee(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszTechnique,
+                                int32_t iVersetsLus) {
+    switch (iLibelle) {
+    case 5400:
+        NoteTexteAbime(lecteur, 5400, "Un verset est trop long.", pszTechnique);
+        break;
+    case 5401:
+        NoteTexteAbime(lecteur, 5401, "Numéro de livre au-delà de l'Apocalypse.", pszTechnique);
+        break;
+    case 5402:
+        NoteTexteAbime(lecteur, 5402, "Titre de psaume présent hors des psaumes.", pszTechnique);
+        break;
+    case 5404:
+        NoteTexteAbime(lecteur, 5404, "Le fichier compte plus de 1189 chapitres: ce n'est pas une Bible valide.",
+                       nullptr);
+        break;
+    default: {
+        char szNombre[TAILLE_TECHNIQUE];
+        std::snprintf(szNombre, sizeof szNombre, "%li", static_cast<long>(iVersetsLus));
+        NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", szNombre);
+    }
+    }
+}
+void cLaBible::CreeVersets(const sLigneLue *aLignes, int32_t iNombreLignes) {
     if (iNombreLignes == 0) return;
     aVersets = static_cast<cReference *>(std::malloc(sizeof(cReference) * static_cast<size_t>(iNombreLignes)));
-    if (!aVersets || iRedimensionne(iNombreLignes < 2 ? 2 : iNombreLignes, 0) < iNombreLignes) {
+    // The list's array is filled in place: every entry is a verse.
+    cObjet **ppEntrees = aVersets ? ppReserveBloc(iNombreLignes) : nullptr;
+    if (!ppEntrees) {
         if (!bValide) return;
         bValide = 0;
         NoteDiagnostic(Diagnostic, CAUSE_BIBLE_MEMOIRE, 5403, "Nombre maximum de versets chargés", "0");
         return;
     }
     for (int32_t i = 0; i < iNombreLignes; i++) {
-        char *pszLigne = pszTexteBible + auDebuts[i];
-        cReference *pVerset = new (&aVersets[i])
-            cReference(static_cast<unsigned char>(pszLigne[0]), static_cast<unsigned char>(pszLigne[1]),
-                       static_cast<unsigned char>(pszLigne[2]), pszLigne + 3, cTexteEnrichi::sEmprunt());
-        iVersetsCrees++;
-        iAjoute(pVerset);
+        const sLigneLue &ligne = aLignes[i];
+        ppEntrees[i] = new (&aVersets[i]) cReference(ligne.ucLivre, ligne.ucChapitre, ligne.ucVerset,
+                                                     pszTexteBible + ligne.uTexte, cTexteEnrichi::sEmprunt());
     }
+    iVersetsCrees = iNombreLignes;
 }
 
 cReference *cLaBible::pVerset(int32_t iPositionVerset) {

@@ -11,8 +11,18 @@
 #include "foundation/chaine.h"
 #include "foundation/listeobjets.h"
 
+class cLecteurSectionFichier;
 class cReference;
 class cResultats;
+
+// A line of a text section found while reading: where its text starts in the
+// block, and its numbers.
+struct sLigneLue {
+    uint32_t uTexte;
+    uint8_t ucLivre;
+    uint8_t ucChapitre;
+    uint8_t ucVerset;
+};
 
 enum : int32_t {
     NOMBRE_LIVRES = 66,
@@ -86,8 +96,12 @@ private:
     // A failure of the text: the file cut short, or its text damaged.
     void NoteTexteAbime(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszDefaut,
                         const char *pszTechnique);
-    // Makes the verses of the lines read, each at its start in the text block.
-    void CreeVersets(const uint32_t *auDebuts, int32_t iNombreLignes);
+    // The refusal of a line of the text (its label and figures), after
+    // iVersetsLus good lines.
+    void NoteLigneRefusee(const cLecteurSectionFichier &lecteur, int32_t iLibelle, const char *pszTechnique,
+                          int32_t iVersetsLus);
+    // Makes the verses of the lines read.
+    void CreeVersets(const sLigneLue *aLignes, int32_t iNombreLignes);
 
     // Number of chapter entries filled in aiPremierVerset.
     int32_t iChapitres;

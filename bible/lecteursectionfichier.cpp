@@ -69,6 +69,15 @@ int32_t cLecteurSectionFichier::iLit(void *pDestination, uint32_t uNombre) {
     uint32_t uLus = 0;
     if (!pOctets) uVoulu = 0;
     while (uLus < uVoulu) {
+        // A large read with nothing buffered goes straight to the caller's
+        // memory: a whole text section is read without a copy.
+        if (uDebut == uFin && uVoulu - uLus >= TAILLE_BLOC && !bFinFichier) {
+            const uint32_t uDemande = uVoulu - uLus;
+            const uint32_t uRecus = static_cast<uint32_t>(std::fread(pOctets + uLus, 1, uDemande, pFichier));
+            uLus += uRecus;
+            if (uRecus < uDemande) bFinFichier = 1;
+            continue;
+        }
         if (uDebut == uFin && uRemplit() == 0) break;
         uint32_t uPris = uFin - uDebut;
         if (uPris > uVoulu - uLus) uPris = uVoulu - uLus;

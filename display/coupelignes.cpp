@@ -31,12 +31,16 @@ int32_t iLongueurQuiTient(cContexteDessin &contexte, const char *pszTexte, int32
 }  // namespace
 
 int32_t iCoupeEnLignes(cReference &verset, cContexteDessin &contexte, int32_t iLargeurMax) {
-    if (!verset.pLignes) {
-        verset.pLignes = new (std::nothrow) cListeObjets(0, 1);
-        if (!verset.pLignes) return -1;
-        verset.pLignes->iRedimensionne(TAILLE_BLOC_LIGNES, 0);
+    if (!verset.pLignes()) {
+        cListeObjets *pNouvelles = new (std::nothrow) cListeObjets(0, 1);
+        if (!pNouvelles) return -1;
+        pNouvelles->iRedimensionne(TAILLE_BLOC_LIGNES, 0);
+        if (verset.iFixeLignes(pNouvelles) != 0) {
+            delete pNouvelles;
+            return -1;
+        }
     }
-    cListeObjets &lignes = *verset.pLignes;
+    cListeObjets &lignes = *verset.pLignes();
     lignes.Vide();
     const char *pszTexte = verset.pTexte()->pszTexte();
     if (!pszTexte) pszTexte = "";

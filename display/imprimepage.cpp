@@ -78,16 +78,17 @@ void ImprimeVerset(cReference &verset, cNomsLivres *pNoms, cContexteDessin &cont
         verset.pszTexteReference(*pNoms, szReference, sizeof szReference, LONGUEUR_LIBELLE_SOUS_TITRE_IMPRESSION);
         iEcritTexteAffiche(&contexte, 0, iPixels(y, sy), szReference, static_cast<int32_t>(std::strlen(szReference)));
     }
-    if (!verset.pLignes) return;
+    cListeObjets *pLignes = verset.pLignes();
+    if (!pLignes) return;
     const char *pszTexte = verset.pTexte()->pszTexte();
     const int32_t iLongueur = pszTexte ? static_cast<int32_t>(std::strlen(pszTexte)) : 0;
-    const int32_t iLignes = verset.pLignes->iNombre();
+    const int32_t iLignes = pLignes->iNombre();
     int32_t iFin = iLignes;
     if (iNombreLignes != TOUTES_LES_LIGNES && iPremiereLigne + iNombreLignes < iLignes)
         iFin = iPremiereLigne + iNombreLignes;
     const int32_t x = iPixels(X_TEXTE_VERSET, sx);
     for (int32_t i = iPremiereLigne < 0 ? 0 : iPremiereLigne; i < iFin; i++) {
-        auto *pLigne = static_cast<cIntervalle *>(verset.pLignes->pObjet(i));
+        auto *pLigne = static_cast<cIntervalle *>(pLignes->pObjet(i));
         // Lines wrapped from this very text; checked all the same against its length.
         if (pLigne && pLigne->iDebut >= 0 && pLigne->iLongueur >= 0 && pLigne->iDebut + pLigne->iLongueur <= iLongueur)
             iEcritTexteAffiche(&contexte, x, iPixels(y, sy), pszTexte + pLigne->iDebut, pLigne->iLongueur);

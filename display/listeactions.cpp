@@ -22,6 +22,9 @@ cAction *cListeActions::pAjoute(cResultats *pResultats, int32_t iBible, int bEff
             delete pResultats;
         return nullptr;
     }
+    // The entry left keeps its verses packed until it is shown again.
+    if (cAction *pQuittee = pCourante())
+        if (pQuittee->pResultats) pQuittee->pResultats->Compacte();
     iCourant = iNombre() - 1;
     return pAction;
 }
@@ -41,8 +44,10 @@ cAction *cListeActions::pAjouteEnGardantPosition(cResultats *pResultats, int32_t
 
 cAction *cListeActions::pVa(int32_t iCible, sPositionsDefilement &positions) {
     cAction *pCible = static_cast<cAction *>(pObjet(iCible));
-    if (!pCible) return nullptr;
+    if (!pCible || (pCible->pResultats && pCible->pResultats->iDeploie() != 0)) return nullptr;
     GardePositions(positions);
+    if (cAction *pQuittee = pCourante())
+        if (pQuittee != pCible && pQuittee->pResultats) pQuittee->pResultats->Compacte();
     iCourant = iCible;
     positions.iH = pCible->iPositionH;
     positions.iV = pCible->iPositionV;

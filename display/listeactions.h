@@ -1,5 +1,7 @@
 // The navigation history: every result shown, in order, with the entry shown.
 // Scroll positions are plain numbers here; the window reads and sets its bars.
+// Only the entry shown has its verse list at hand: the others keep theirs
+// packed (cResultats::Compacte), so that a long history costs little.
 #pragma once
 #include "foundation/listeobjets.h"
 
@@ -31,7 +33,8 @@ public:
 
     // Moves: the window's positions are kept in the entry left, and positions
     // receives the target's (its result draws its own highlights). Null and
-    // nothing changed when the move is not possible.
+    // nothing changed when the move is not possible (or the target's verse
+    // list cannot be rebuilt for want of memory).
     cAction *pPremier(sPositionsDefilement &positions);
     cAction *pPrecedent(sPositionsDefilement &positions);
     cAction *pSuivant(sPositionsDefilement &positions);

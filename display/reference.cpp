@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "display/annexesversets.h"
 #include "display/copieversets.h"
 #include "display/nomslivres.h"
 #include "display/texteenrichi.h"
@@ -20,35 +21,41 @@ const int32_t LIVRE_PSAUMES = 18;
 }  // namespace
 
 cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset)
-    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(0),
-      texte(pszTexteVerset),
-      pSansPonctuation(nullptr),
-      pLignes(nullptr),
-      bCoche(0) {}
-
-cReference::cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, char *pszTexteBloc,
-                       cTexteEnrichi::sEmprunt emprunt)
-    : iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), ucTexteEmprunte(1),
-      texte(pszTexteBloc, emprunt),
-      pSansPonctuation(nullptr),
-      pLignes(nullptr),
-      bCoche(0) {}
+    : cTexteEnrichi(pszTexteVerset), iLivre(usLivre), iChapitre(usChapitre), iVerset(usVerset), bCoche(0),
+      ucDrapeaux(0) {}
 
 cReference::~cReference() {
-    if (ucTexteEmprunte) texte.Lache();
-    delete pSansPonctuation;
-    delete pLignes;
+    if (ucDrapeaux & TEXTE_EMPRUNTE) Lache();
+    if (ucDrapeaux & ANNEXE) SupprimeAnnexeVerset(this);
 }
 
 cTexteEnrichi *cReference::pTexteSansPonctuation() {
-    if (pSansPonctuation) return pSansPonctuation;
-    pSansPonctuation = new (std::nothrow) cTexteEnrichi(texte.pszTexte());
+    sAnnexeVerset *pAnnexe = pAnnexeVerset(this, 1);
+    if (!pAnnexe) return nullptr;
+    ucDrapeaux |= ANNEXE;
+    if (pAnnexe->pSansPonctuation) return pAnnexe->pSansPonctuation;
+    cTexteEnrichi *pSansPonctuation = new (std::nothrow) cTexteEnrichi(pszTexte());
     if (pSansPonctuation && !pSansPonctuation->pszTexte()) {
         delete pSansPonctuation;
         pSansPonctuation = nullptr;
     }
     if (pSansPonctuation) pSansPonctuation->SupprimePonctuation();
+    pAnnexe->pSansPonctuation = pSansPonctuation;
     return pSansPonctuation;
+}
+
+cListeObjets *cReference::pLignes() {
+    sAnnexeVerset *pAnnexe = ucDrapeaux & ANNEXE ? pAnnexeVerset(this, 0) : nullptr;
+    return pAnnexe ? pAnnexe->pLignes : nullptr;
+}
+
+int cReference::iFixeLignes(cListeObjets *pNouvelles) {
+    sAnnexeVerset *pAnnexe = pAnnexeVerset(this, 1);
+    if (!pAnnexe) return 1;
+    ucDrapeaux |= ANNEXE;
+    if (pAnnexe->pLignes != pNouvelles) delete pAnnexe->pLignes;
+    pAnnexe->pLignes = pNouvelles;
+    return 0;
 }
 
 int cReference::bTraiteCommande(uint32_t uCommande, int32_t x, int32_t y, sRectangle *pRectangle) {

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "display/objetaffichable.h"
+#include <cstdint>
 
 #include "display/texteenrichi.h"
 
@@ -34,13 +34,21 @@ enum : uint32_t {
     COMMANDE_DECOCHER_AFFICHES = 1602,
 };
 
-class cReference : public cObjetAffichable {
+// A verse is its text: it is the rich text (cTexteEnrichi) that pTexte gives,
+// with the reference and the check mark beside it, 24 bytes in all, so that the
+// verses of a Bible take little more than their text. It is placed by the
+// result that shows it, not by a rectangle of its own. Its rarely used parts
+// (the text without punctuation, the print lines) live in a side table
+// (annexesversets.h).
+class cReference : public cTexteEnrichi {
 public:
     // The text is a copy of the given text.
     cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, const char *pszTexteVerset);
     // The text stays where it is, in a block that outlives the verse (a
     // Bible's text section).
-    cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, char *pszTexteBloc, cTexteEnrichi::sEmprunt);
+    cReference(uint16_t usLivre, uint16_t usChapitre, uint16_t usVerset, char *pszTexteBloc, cTexteEnrichi::sEmprunt)
+        : cTexteEnrichi(pszTexteBloc, cTexteEnrichi::sEmprunt()), iLivre(usLivre), iChapitre(usChapitre),
+          iVerset(usVerset), bCoche(0), ucDrapeaux(TEXTE_EMPRUNTE) {}
     ~cReference() override;
 
     int32_t iType() override { return TYPE_REFERENCE; }
@@ -59,29 +67,29 @@ public:
     // The book's name as the reference writes it (a psalm in the singular); null outside the books.
     const char *pszNomLivre(cNomsLivres &noms);
 
-    uint16_t iLivre;
-    uint16_t iChapitre;
-    uint16_t iVerset;
-
-private:
-    // Set when the text is borrowed from a block.
-    uint8_t ucTexteEmprunte;
-    cTexteEnrichi texte;
+    // The verse text exactly as in the Bible: what is drawn, copied and printed.
+    cTexteEnrichi *pTexte() { return this; }
     // The text without punctuation, made the first time it is asked for: a
     // search of a whole Bible reads its folded copies instead (cTextesPlies),
-    // so most verses never need it.
-    cTexteEnrichi *pSansPonctuation;
-
-public:
-    cTexteEnrichi *pTexte() { return &texte; }
-    // Null only when memory runs out.
+    // so most verses never need it. Null only when memory runs out.
     cTexteEnrichi *pTexteSansPonctuation();
     // The text broken into print lines (cIntervalle), owned; null until a print
     // job wraps the verse.
-    cListeObjets *pLignes;
-    int32_t bCoche;
+    cListeObjets *pLignes();
+    // Gives the verse its print lines (it owns them from then on, and deletes
+    // the former ones). 0 done; 1 memory ran out (the lines stay the caller's).
+    int iFixeLignes(cListeObjets *pNouvelles);
+
+    uint16_t iLivre;
+    uint16_t iChapitre;
+    uint16_t iVerset;
+    // The check mark: 0 or 1.
+    uint8_t bCoche;
 
 private:
+    enum : uint8_t { TEXTE_EMPRUNTE = 1, ANNEXE = 2 };
+    uint8_t ucDrapeaux;
+
     cReference(const cReference &) = delete;
     cReference &operator=(const cReference &) = delete;
 };

@@ -57,6 +57,18 @@ cObjet *cListeObjets::pObjet(int32_t iPosition) {
     return nullptr;
 }
 
+cObjet **cListeObjets::ppReserveBloc(int32_t iNombre) {
+    if (iNombreBloc != 0 || pSuite || iNombre < 0) return nullptr;
+    const int32_t iTaille = iNombre < 2 ? 2 : iNombre;
+    cObjet **ppNouvelle =
+        static_cast<cObjet **>(std::realloc(ppListe, sizeof(cObjet *) * static_cast<size_t>(iTaille)));
+    if (!ppNouvelle) return nullptr;
+    ppListe = ppNouvelle;
+    iTailleBloc = iTaille;
+    iNombreBloc = iNombre;
+    return ppListe;
+}
+
 int cListeObjets::iAjoute(cObjet *pObjetAjoute) {
     if (!pObjetAjoute && !bAccepteNULL) {
         iBoiteMessage("Ajout d'un NULL dans une liste d'objets", TITRE_ERREUR_INTERNE);

@@ -28,6 +28,10 @@ public:
     // -2 when a continuation could not be created). Surplus entries move to the
     // continuation, or are deleted when bTronque is set.
     int iRedimensionne(int32_t iNouvelleTaille, int bTronque);
+    // Makes this empty, unchained block hold iNombre entries (at least 2) and
+    // returns its array, which the caller fills at once with non-null objects.
+    // Null when the block is not empty or memory runs out.
+    cObjet **ppReserveBloc(int32_t iNombre);
     // The object at a position (negative counts from the end), null outside.
     cObjet *pObjet(int32_t iPosition);
     int32_t iNombre();

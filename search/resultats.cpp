@@ -1,5 +1,7 @@
 #include "search/resultats.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,7 +30,10 @@ cResultats::cResultats(cMotifRecherche *pMotifVoulu)
       pEntete(nullptr),
       bSurPlage(0),
       bSansSurbrillance(0),
-      pRetour(nullptr) {
+      pRetour(nullptr),
+      pucCompacts(nullptr),
+      pPremierCompact(nullptr),
+      iNombreCompacts(0) {
     iRedimensionne(TAILLE_BLOC_RESULTATS, 0);
     if (!pStats) return;
     pEntete = new (std::nothrow) cClientFenetre();
@@ -44,7 +49,63 @@ cResultats::~cResultats() {
         delete pStats;
     delete pImpression;
     delete pRetour;
+    std::free(pucCompacts);
     Vide();
+}
+
+void cResultats::Compacte() {
+    const int32_t n = iNombre();
+    if (pucCompacts || n <= TAILLE_BLOC_RESULTATS) return;
+    // First pass: every distance must be a whole number of verses forward.
+    size_t uOctets = 0;
+    uintptr_t uPrecedent = reinterpret_cast<uintptr_t>(pVerset(0));
+    for (cListeObjets *pBloc = this; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = pBloc == this ? 1 : 0; i < pBloc->iNombreBloc; i++) {
+            const uintptr_t u = reinterpret_cast<uintptr_t>(pBloc->ppListe[i]);
+            if (u <= uPrecedent || (u - uPrecedent) % sizeof(cReference) != 0) return;
+            for (uintptr_t d = (u - uPrecedent) / sizeof(cReference); d >= 0x80; d >>= 7) uOctets++;
+            uOctets++;
+            uPrecedent = u;
+        }
+    pucCompacts = static_cast<unsigned char *>(std::malloc(uOctets ? uOctets : 1));
+    if (!pucCompacts) return;
+    unsigned char *puc = pucCompacts;
+    pPremierCompact = pVerset(0);
+    uPrecedent = reinterpret_cast<uintptr_t>(pPremierCompact);
+    for (cListeObjets *pBloc = this; pBloc; pBloc = pBloc->pSuite)
+        for (int32_t i = pBloc == this ? 1 : 0; i < pBloc->iNombreBloc; i++) {
+            const uintptr_t u = reinterpret_cast<uintptr_t>(pBloc->ppListe[i]);
+            uintptr_t d = (u - uPrecedent) / sizeof(cReference);
+            for (; d >= 0x80; d >>= 7) *puc++ = static_cast<unsigned char>(0x80 | (d & 0x7F));
+            *puc++ = static_cast<unsigned char>(d);
+            uPrecedent = u;
+        }
+    iNombreCompacts = n;
+    Vide();
+}
+
+int cResultats::iDeploie() {
+    if (!pucCompacts) return 0;
+    cObjet **ppVersets = ppReserveBloc(iNombreCompacts);
+    if (!ppVersets) return 3;
+    const unsigned char *puc = pucCompacts;
+    uintptr_t uVerset = reinterpret_cast<uintptr_t>(pPremierCompact);
+    ppVersets[0] = pPremierCompact;
+    for (int32_t i = 1; i < iNombreCompacts; i++) {
+        uintptr_t d = 0;
+        for (int iDecalage = 0;; iDecalage += 7) {
+            const unsigned char uc = *puc++;
+            d |= static_cast<uintptr_t>(uc & 0x7F) << iDecalage;
+            if (!(uc & 0x80)) break;
+        }
+        uVerset += d * sizeof(cReference);
+        ppVersets[i] = reinterpret_cast<cReference *>(uVerset);
+    }
+    std::free(pucCompacts);
+    pucCompacts = nullptr;
+    pPremierCompact = nullptr;
+    iNombreCompacts = 0;
+    return 0;
 }
 
 int cResultats::iAjouteVerset(cObjet *pObjet) {

@@ -65,7 +65,25 @@ public:
     // first shows the result with « Retour à la ligne » on.
     cRetourLignes *pRetour;
 
+    // A result kept in the history but not shown packs its verse list: verses
+    // in Bible order lie one after the other in their Bible's array, so each is
+    // written as its distance from the previous one, in one to five bytes
+    // (mostly one) instead of an 8-byte pointer. The list part is then empty
+    // until iDeploie rebuilds it. Nothing is packed for a short list, a list
+    // whose verses are not in array order, or when memory runs out.
+    void Compacte();
+    // Rebuilds the verse list of a packed result. 0 done (or nothing packed);
+    // 3 memory ran out, the result staying packed.
+    int iDeploie();
+    int bCompacte() const { return pucCompacts != nullptr; }
+
 private:
+    // The packed list: its first verse, then the distances from each verse to
+    // the next (in verses, 7 bits a byte, low bits first), iNombreCompacts verses in all.
+    unsigned char *pucCompacts;
+    cReference *pPremierCompact;
+    int32_t iNombreCompacts;
+
     cResultats(const cResultats &) = delete;
     cResultats &operator=(const cResultats &) = delete;
 };

@@ -206,6 +206,57 @@ TEST(LaBible, LignesDuTexte) {
     EXPECT_EQ(sTexte(*chargee.pBible, 0), "Texte");
 }
 
+// A text section of several hundred kilobytes is read in pieces: lines of
+// every length cross the pieces' edges, numbers are often 10 (a line feed's
+// byte), and each verse keeps its own numbers and text. A refused line far in
+// the text is found all the same, after the lines before it.
+TEST(LaBible, GrandTexteLuParMorceaux) {
+    const int32_t iLignes = 5000;
+    std::string sSection;
+    std::vector<std::string> asTextes;
+    auto Numeros = [](int32_t i) { return sOctets({i / 80, 1 + (i / 10) % 20, 1 + i % 10}); };
+    for (int32_t i = 0; i < iLignes; i++) {
+        std::string sTexte;
+        // Runs of three short lines put several line feeds in 64 bytes.
+        const int32_t n = i % 5 < 3 ? 1 + i % 4 : 1 + (i * 37) % 300;
+        for (int32_t k = 0; k < n; k++) sTexte += static_cast<char>('a' + (i + k) % 26);
+        asTextes.push_back(sTexte);
+        sSection += Numeros(i) + sTexte + "\n";
+    }
+    struct sCas {
+        const char *pszNom;
+        std::string sFin;  // what follows the 5000 lines
+        int bValide;
+        sRefus refus;
+        const char *pszTechnique;
+    } aCas[] = {
+        {"lignes seules", "", 1, ACCEPTEE, ""},
+        {"ligne trop longue au bout", Numeros(iLignes) + std::string(2100, 'x') + "\n" + Numeros(iLignes) + "y\n", 0,
+         {ABIMEE, 5400}, "2104 > 2051"},
+        {"dernière ligne trop longue sans saut", Numeros(iLignes) + std::string(2048, 'x'), 0, {ABIMEE, 5400},
+         "2051 > 2051"},
+        {"livre 66 au bout", sOctets({66, 1, 1}) + "z\n", 0, {ABIMEE, 5401}, "66 1:1"},
+    };
+    for (const sCas &cas : aCas) {
+        SCOPED_TRACE(cas.pszNom);
+        cEcrivainBible e;
+        e.AjouteOctetsTexte(sSection + cas.sFin);
+        sBibleChargee chargee = ChargeBible(e.sFichier());
+        EXPECT_EQ(chargee.pBible->bValide, cas.bValide);
+        VerifieRefus(chargee, cas.refus);
+        EXPECT_STREQ(chargee.pBible->Diagnostic.szTechnique, cas.pszTechnique);
+        ASSERT_EQ(chargee.pBible->iNombre(), iLignes);
+        for (int32_t i = 0; i < iLignes; i++) {
+            cReference *p = chargee.pBible->pVerset(i);
+            const std::string sNumeros = Numeros(i);
+            ASSERT_EQ(p->iLivre, static_cast<unsigned char>(sNumeros[0])) << i;
+            ASSERT_EQ(p->iChapitre, static_cast<unsigned char>(sNumeros[1])) << i;
+            ASSERT_EQ(p->iVerset, static_cast<unsigned char>(sNumeros[2])) << i;
+            ASSERT_EQ(sTexte(*chargee.pBible, i), asTextes[static_cast<size_t>(i)]) << i;
+        }
+    }
+}
+
 TEST(LaBible, LigneTropLongue) {
     cEcrivainBible e;
     e.AjouteOctetsTexte(sOctets({0, 1, 1}) + std::string(2048, 'a') + "\n");

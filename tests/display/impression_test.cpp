@@ -42,8 +42,8 @@ std::string sTexteDeLignes(int32_t n) {
 std::vector<std::string> LignesDe(cReference &verset) {
     std::vector<std::string> a;
     const std::string sTexte = verset.pTexte()->pszTexte();
-    for (int32_t i = 0; verset.pLignes && i < verset.pLignes->iNombre(); i++) {
-        auto *p = static_cast<cIntervalle *>(verset.pLignes->pObjet(i));
+    for (int32_t i = 0; verset.pLignes() && i < verset.pLignes()->iNombre(); i++) {
+        auto *p = static_cast<cIntervalle *>(verset.pLignes()->pObjet(i));
         a.push_back(sTexte.substr(static_cast<size_t>(p->iDebut), static_cast<size_t>(p->iLongueur)));
     }
     return a;
@@ -119,7 +119,7 @@ protected:
         return s;
     }
 
-    int32_t iLignesDuVerset(int32_t i) { return pResultats->pVerset(i)->pLignes->iNombre(); }
+    int32_t iLignesDuVerset(int32_t i) { return pResultats->pVerset(i)->pLignes()->iNombre(); }
 
     // Checks that the walk prints every line of every verse once, in order,
     // never more than iLignesParPage lines on a page, and returns the number of

@@ -8,6 +8,7 @@
 #include "display/clientfenetre.h"
 #include "display/couleurssurbrillance.h"
 #include "display/nomslivres.h"
+#include "display/objetaffichable.h"
 #include "display/proprietetexte.h"
 #include "display/reference.h"
 #include "display/texteenrichi.h"
@@ -174,7 +175,7 @@ TEST(Reference, LeSecondTexteEstSansPonctuation) {
     EXPECT_STREQ(verset.pTexte()->pszTexte(), "Dieu dit: Que la lumière soit! Et la lumière fut.");
     EXPECT_EQ(sSansPonctuation, "Dieu dit: Que la lumière soit! Et la lumière fut");
     EXPECT_EQ(verset.pTexteSansPonctuation(), verset.pTexteSansPonctuation());
-    EXPECT_EQ(verset.pLignes, nullptr);
+    EXPECT_EQ(verset.pLignes(), nullptr);
 }
 
 TEST(ProprieteTexte, RunsConstruitsDesValeursParCaractere) {
