@@ -11,6 +11,7 @@
 #include "display/nomslivres.h"
 #include "display/pressepapiers.h"
 #include "display/win32/barresdefilement.h"
+#include "display/win32/dessinhorsecran.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "search/resultats.h"
@@ -148,23 +149,7 @@ LRESULT cFenetreRepartition::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM
 }
 
 void cFenetreRepartition::Peint() {
-    PAINTSTRUCT peinture;
-    HDC hDC = BeginPaint(hFenetre, &peinture);
-    if (!hDC) return;
-    RECT client;
-    GetClientRect(hFenetre, &client);
-    // Drawn off screen, then copied at once.
-    HDC hMemoire = CreateCompatibleDC(hDC);
-    HBITMAP hImage = hMemoire ? CreateCompatibleBitmap(hDC, client.right, client.bottom) : nullptr;
-    if (hImage) {
-        HGDIOBJ hAvant = SelectObject(hMemoire, hImage);
-        Dessine(hMemoire, client);
-        BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
-        SelectObject(hMemoire, hAvant);
-        DeleteObject(hImage);
-    }
-    if (hMemoire) DeleteDC(hMemoire);
-    EndPaint(hFenetre, &peinture);
+    PeintHorsEcran(hFenetre, [this](HDC hDC, const RECT &client) { Dessine(hDC, client); });
 }
 
 void cFenetreRepartition::Dessine(HDC hDC, const RECT &client) {

@@ -7,6 +7,7 @@
 #include "display/copieversets.h"
 #include "display/reference.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/dessinhorsecran.h"
 #include "foundation/tablescaracteres.h"
 #include "resources/identifiants.h"
 #include "settings/formatlibelle.h"
@@ -194,23 +195,7 @@ LRESULT cFenetreVersetBibles::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARA
 }
 
 void cFenetreVersetBibles::Peint() {
-    PAINTSTRUCT peinture;
-    HDC hDC = BeginPaint(hFenetre, &peinture);
-    if (!hDC) return;
-    RECT client;
-    GetClientRect(hFenetre, &client);
-    // Drawn off screen, then copied at once.
-    HDC hMemoire = CreateCompatibleDC(hDC);
-    HBITMAP hImage = hMemoire ? CreateCompatibleBitmap(hDC, client.right, client.bottom) : nullptr;
-    if (hImage) {
-        HGDIOBJ hAvant = SelectObject(hMemoire, hImage);
-        Dessine(hMemoire, client);
-        BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
-        SelectObject(hMemoire, hAvant);
-        DeleteObject(hImage);
-    }
-    if (hMemoire) DeleteDC(hMemoire);
-    EndPaint(hFenetre, &peinture);
+    PeintHorsEcran(hFenetre, [this](HDC hDC, const RECT &client) { Dessine(hDC, client); });
 }
 
 void cFenetreVersetBibles::Dessine(HDC hDC, const RECT &client) {

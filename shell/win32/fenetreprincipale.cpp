@@ -20,6 +20,7 @@
 #include "display/versetbibles.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/contextegdi.h"
+#include "display/win32/dessinhorsecran.h"
 #include "display/win32/impression.h"
 #include "display/win32/menucontextuel.h"
 #include "display/win32/pressepapierswin32.h"
@@ -765,12 +766,7 @@ void cFenetrePrincipale::DessineSansBible(HDC hDC, RECT client) {
 }
 
 void cFenetrePrincipale::DessineClient(HDC hDC) {
-    RECT client;
-    GetClientRect(hFenetre, &client);
-    HDC hMemoire = CreateCompatibleDC(hDC);
-    HBITMAP hImage = hMemoire ? CreateCompatibleBitmap(hDC, client.right, client.bottom) : nullptr;
-    if (hImage) {
-        HGDIOBJ hImageAvant = SelectObject(hMemoire, hImage);
+    DessineHorsEcran(hFenetre, hDC, [this](HDC hMemoire, const RECT &client) {
         FillRect(hMemoire, &client, GetSysColorBrush(COLOR_WINDOW));
         if (cResultats *pResultats = pResultatsCourants()) {
             const sRetourAffiche retour = {pRetourCourant(), &avances};
@@ -781,9 +777,5 @@ void cFenetrePrincipale::DessineClient(HDC hDC) {
         } else if (!modele.pBibles || modele.pBibles->iNombre() == 0) {
             DessineSansBible(hMemoire, client);
         }
-        BitBlt(hDC, 0, 0, client.right, client.bottom, hMemoire, 0, 0, SRCCOPY);
-        SelectObject(hMemoire, hImageAvant);
-        DeleteObject(hImage);
-    }
-    if (hMemoire) DeleteDC(hMemoire);
+    });
 }
