@@ -11,6 +11,7 @@
 #include "display/texteenrichi.h"
 #include "foundation/listeobjets.h"
 #include "foundation/tablescaracteres.h"
+#include "search/pliagebloc.h"
 #include "search/tables.h"
 
 namespace {
@@ -83,26 +84,16 @@ size_t cLecturePliee::uCopie(char *pszDestination, const char *pszSource, size_t
     return k;
 }
 
-size_t cLecturePliee::uCopieBloc(char *pszDestination, const char *pszSource, size_t n, uint32_t uDebut,
-                                 uint32_t *puCoupes, size_t &uNombreCoupes) const {
-    if (!bSansPonctuation || !puCoupes) return uCopie(pszDestination, pszSource, n);
-    // Without branches, which the scattered punctuation would mispredict: every
-    // byte is written and so is the place it would leave; each cursor moves on
-    // only when that was wanted.
-    const unsigned char *s = reinterpret_cast<const unsigned char *>(pszSource);
-    unsigned char *d = reinterpret_cast<unsigned char *>(pszDestination);
-    const unsigned char *pucTable = aucTable;
-    size_t k = 0, c = uNombreCoupes;
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char cPlie = pucTable[s[i]];
-        d[k] = cPlie;
-        puCoupes[c] = uDebut + static_cast<uint32_t>(k);
-        c += cPlie == 0;
-        k += cPlie != 0;
-    }
-    d[k] = 0;
-    uNombreCoupes = c;
-    return k;
+size_t cLecturePliee::uCopieBloc(char *pszDestination, size_t uPlace, const char *pszSource, size_t &uLus,
+                                 uint32_t uDebut, uint32_t *puCoupes, size_t uPlaceCoupes,
+                                 size_t &uNombreCoupes) const {
+    // Without AVX-512, the texts that keep their punctuation are read faster
+    // by uCopie, which folds their ASCII bytes 16 at a time.
+    static const int bPliageLarge = pImplementationPliage(PLIAGE_AVX512) != nullptr;
+    if (!bSansPonctuation && !bPliageLarge) return uLus = uCopie(pszDestination, pszSource, uPlace);
+    return uPlieJusquAuNul(aucTable, reinterpret_cast<unsigned char *>(pszDestination), uPlace,
+                           reinterpret_cast<const unsigned char *>(pszSource), uLus, uDebut,
+                           bSansPonctuation ? puCoupes : nullptr, uPlaceCoupes, uNombreCoupes);
 }
 
 cTextesPlies::cTextesPlies()
@@ -171,6 +162,9 @@ int cTextesPlies::bCorrespond(cListeObjets *pVersets) {
 }
 
 namespace {
+// The bytes that the folding reads at a time, at most (uPlieJusquAuNul).
+constexpr size_t GROUPE = 64;
+
 // Grows a buffer to hold at least uVoulu elements, doubling; 0 done.
 template <typename T>
 int iAgrandit(T *&p, size_t &uCapacite, size_t uVoulu) {
@@ -188,45 +182,43 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     const int p = bSansPonctuation ? 1 : 0;
     const int32_t m = iModePliage >= 1 && iModePliage <= 3 ? iModePliage : 0;
     if (apszBlocs[m][p]) return apszBlocs[m][p];
-    // The texts as displayed bound the texts read: a first pass measures them,
-    // and the block takes that size (a few percent more than needed without
-    // punctuation). The second pass fills it and finds where each verse starts
-    // and, without punctuation, where some was removed.
+    // One pass folds each text as it reads it, up to its NUL, and finds where
+    // each verse starts and, without punctuation, where some was removed. The
+    // block takes the size of the blocks of this punctuation choice made
+    // before, else a generous 160 bytes per verse, and grows when needed.
     const size_t uVersets = static_cast<size_t>(iNombre);
-    uint32_t *puLongueurs = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets ? uVersets : 1)));
-    if (!puLongueurs) return nullptr;
-    uint64_t liBorne = 1;
-    for (size_t i = 0; i < uVersets; i++) {
-        const size_t n = std::strlen(pszTexteVerset(apVersets[i]));
-        puLongueurs[i] = static_cast<uint32_t>(n < UINT32_MAX ? n : UINT32_MAX);
-        liBorne += n + 1;
-    }
     uint32_t *puPositions = apuDebuts[p];
     const int bPositionsConnues = puPositions != nullptr;
-    if (!bPositionsConnues && liBorne < UINT32_MAX)
-        puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets + 1)));
-    char *pszConstruit =
-        liBorne < UINT32_MAX ? static_cast<char *>(std::malloc(static_cast<size_t>(liBorne))) : nullptr;
+    if (!bPositionsConnues) puPositions = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * (uVersets + 1)));
+    size_t uTaille = (bPositionsConnues ? puPositions[iNombre] : uVersets * 160) + 2 * GROUPE;
+    char *pszConstruit = static_cast<char *>(std::malloc(uTaille));
     uint32_t *puCoupesConstruites = nullptr;
     size_t uCapaciteCoupes = 0, uNombreCoupes = 0;
     int bEchec = !puPositions || !pszConstruit;
-    if (p && !bPositionsConnues) bEchec |= iAgrandit(puCoupesConstruites, uCapaciteCoupes, uVersets * 8 + 64);
+    if (p && !bPositionsConnues) bEchec |= iAgrandit(puCoupesConstruites, uCapaciteCoupes, uVersets * 8 + GROUPE);
     const cLecturePliee lecture(m, p);
-    uint32_t uPosition = 0;
+    size_t uPosition = 0;
     for (size_t i = 0; i < uVersets && !bEchec; i++) {
-        const char *pszSource = pszTexteVerset(apVersets[i]);
-        const size_t n = puLongueurs[i];
         if (bPositionsConnues)
             bEchec = puPositions[i] != uPosition;  // a verse changed since the positions were found
         else
-            puPositions[i] = uPosition;
-        bEchec = bEchec || (puCoupesConstruites && iAgrandit(puCoupesConstruites, uCapaciteCoupes, uNombreCoupes + n));
-        if (bEchec) break;
-        const size_t uEcrits =
-            lecture.uCopieBloc(pszConstruit + uPosition, pszSource, n, uPosition, puCoupesConstruites, uNombreCoupes);
-        uPosition += static_cast<uint32_t>(uEcrits) + 1;
+            puPositions[i] = static_cast<uint32_t>(uPosition);
+        const char *pszSource = pszTexteVerset(apVersets[i]);
+        while (!bEchec) {
+            // Room for a group of bytes and the NUL, and for their places.
+            bEchec = uPosition + 2 * GROUPE >= UINT32_MAX || iAgrandit(pszConstruit, uTaille, uPosition + 2 * GROUPE) ||
+                     (puCoupesConstruites &&
+                      iAgrandit(puCoupesConstruites, uCapaciteCoupes, uNombreCoupes + GROUPE));
+            if (bEchec) break;
+            size_t uLus = 0;
+            uPosition += lecture.uCopieBloc(pszConstruit + uPosition, uTaille - uPosition - 1, pszSource, uLus,
+                                            static_cast<uint32_t>(uPosition), puCoupesConstruites, uCapaciteCoupes,
+                                            uNombreCoupes);
+            pszSource += uLus;
+            if (!*pszSource) break;
+        }
+        if (!bEchec) pszConstruit[uPosition++] = '\0';
     }
-    std::free(puLongueurs);
     if (!bEchec && bPositionsConnues) bEchec = puPositions[iNombre] != uPosition;
     if (bEchec) {
         if (!bPositionsConnues) std::free(puPositions);
@@ -235,7 +227,16 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
         return nullptr;
     }
     pszConstruit[uPosition] = '\0';
-    if (!bPositionsConnues) puPositions[iNombre] = uPosition;
+    // A block that grew far past its text gives the rest back (reallocating
+    // less, which the allocator would make a fresh mapping, costs page faults
+    // to the next block made).
+    char *pszAjuste = uTaille - uPosition > uTaille / 4 ? static_cast<char *>(std::realloc(pszConstruit, uPosition + 1))
+                                                         : nullptr;
+    if (pszAjuste) {
+        pszConstruit = pszAjuste;
+        uTaille = uPosition + 1;
+    }
+    if (!bPositionsConnues) puPositions[iNombre] = static_cast<uint32_t>(uPosition);
     if (puCoupesConstruites) {
         puCoupesPonctuation = puCoupesConstruites;
         uCoupes = uNombreCoupes;
@@ -243,7 +244,7 @@ const char *cTextesPlies::pszBloc(int32_t iModePliage, int bSansPonctuation) {
     }
     apuDebuts[p] = puPositions;
     apszBlocs[m][p] = pszConstruit;
-    auTaillesBlocs[m][p] = static_cast<uint32_t>(liBorne);
+    auTaillesBlocs[m][p] = static_cast<uint32_t>(uTaille);
     return pszConstruit;
 }
 

@@ -21,12 +21,12 @@ public:
     size_t uCopie(char *pszDestination, const char *pszSource, size_t uMax) const;
     // False when the text is read as it is.
     int bTransforme() const { return bPlie || bSansPonctuation; }
-    // As uCopie for the n bytes of a text of a block. Where punctuation is
-    // removed, the place it leaves in the block (uDebut + the offset in the
-    // text written) is appended to puCoupes, once per byte removed; puCoupes
-    // must have room for n more entries, or be null. Returns the length written.
-    size_t uCopieBloc(char *pszDestination, const char *pszSource, size_t n, uint32_t uDebut, uint32_t *puCoupes,
-                      size_t &uNombreCoupes) const;
+    // As uCopie for a text of a block, up to its NUL, in parts when room runs
+    // short (uPlieJusquAuNul tells how). Where punctuation is removed, the
+    // place it leaves in the block (uDebut + the offset in the text written)
+    // is appended to puCoupes, once per byte removed, unless puCoupes is null.
+    size_t uCopieBloc(char *pszDestination, size_t uPlace, const char *pszSource, size_t &uLus, uint32_t uDebut,
+                      uint32_t *puCoupes, size_t uPlaceCoupes, size_t &uNombreCoupes) const;
 
 private:
     // How the table treats the bytes below 128, which make most of a French

@@ -11,6 +11,7 @@
 #include "bible/labible.h"
 #include "display/reference.h"
 #include "foundation/listeobjets.h"
+#include "foundation/tablescaracteres.h"
 #include "search/modele.h"
 #include "search/motcle.h"
 #include "search/motcleics.h"
@@ -87,6 +88,41 @@ TEST_F(TextesDUneListe, LesCoupesSuiventLaPonctuationRetireeQuelQueSoitLOrdreDes
     EXPECT_EQ(autres.uNombreCoupes(), 0u);
     ASSERT_NE(autres.pszBloc(2, 1), nullptr);
     EXPECT_EQ(std::vector<uint32_t>(autres.puCoupes(), autres.puCoupes() + autres.uNombreCoupes()), aAttendues);
+}
+
+// Verses far longer than usual make the block grow while it is folded: every
+// block still holds each verse as read by itself, and the places where the
+// punctuation went are those of each verse shifted to its start.
+TEST_F(TextesDUneListe, DeLongsVersetsFontGrandirLeBlocSansRienPerdre) {
+    const std::string sMotif = "\xC9lie, dit: \xAB Amen! \xBB ";
+    std::vector<std::string> aTextes;
+    for (size_t i = 0; i < 40; i++) {
+        std::string s;
+        while (s.size() < (i * 997) % 5000) s += sMotif;
+        aTextes.push_back(s.substr(0, (i * 997) % 5000));
+    }
+    Versets(aTextes);
+    for (int bSansPonctuation : {1, 0})
+        for (int32_t iMode = 0; iMode <= 3; iMode++) {
+            const cLecturePliee lecture(iMode, bSansPonctuation);
+            std::string sAttendu;
+            std::vector<uint32_t> aCoupes;
+            for (const std::string &sTexte : aTextes) {
+                std::vector<char> aPlie(sTexte.size() + 1);
+                for (size_t i = 0, k = 0; i < sTexte.size(); i++) {
+                    if (aiPonctuation[static_cast<unsigned char>(sTexte[i])])
+                        aCoupes.push_back(static_cast<uint32_t>(sAttendu.size() + k));
+                    else
+                        k++;
+                }
+                sAttendu += std::string(aPlie.data(), lecture.uCopie(aPlie.data(), sTexte.c_str(), sTexte.size()));
+                sAttendu += '|';
+            }
+            EXPECT_EQ(sBloc(iMode, bSansPonctuation), sAttendu) << "mode " << iMode << ", " << bSansPonctuation;
+            if (bSansPonctuation) {
+                EXPECT_EQ(Coupes(), aCoupes);
+            }
+        }
 }
 
 TEST_F(TextesDUneListe, UnMotCompteSurLeBlocCommeDansChaqueVerset) {
