@@ -88,12 +88,24 @@ KVX_PCLMUL inline __m128i Plie(__m128i x, __m128i k, __m128i y) {
     return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), y);
 }
 
-KVX_PCLMUL uint32_t uMetAJourPCLMUL(uint32_t uRegistre, const unsigned char *p, size_t uTaille) {
-    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
+// The last 128-bit lane, the bytes left in 16-byte steps, then the reduction.
+KVX_PCLMUL uint32_t uTermine(__m128i x1, const unsigned char *p, size_t uTaille) {
     const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
     const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
     const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
     const __m128i masque = _mm_setr_epi32(-1, 0, -1, 0);
+    for (; uTaille >= 16; p += 16, uTaille -= 16) x1 = Plie(x1, k3k4, Charge(p));
+    // 128 bits to 64, then the reduction.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, masque), k5, 0x00), _mm_srli_si128(x1, 4));
+    __m128i x2r = _mm_clmulepi64_si128(_mm_and_si128(x1, masque), poly, 0x10);
+    x2r = _mm_clmulepi64_si128(_mm_and_si128(x2r, masque), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, x2r), 1));
+}
+
+KVX_PCLMUL uint32_t uMetAJourPCLMUL(uint32_t uRegistre, const unsigned char *p, size_t uTaille) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
     __m128i x1 = _mm_xor_si128(Charge(p), _mm_cvtsi32_si128(static_cast<int>(uRegistre)));
     __m128i x2 = Charge(p + 16), x3 = Charge(p + 32), x4 = Charge(p + 48);
     for (p += 64, uTaille -= 64; uTaille >= 64; p += 64, uTaille -= 64) {
@@ -102,14 +114,53 @@ KVX_PCLMUL uint32_t uMetAJourPCLMUL(uint32_t uRegistre, const unsigned char *p, 
         x3 = Plie(x3, k1k2, Charge(p + 32));
         x4 = Plie(x4, k1k2, Charge(p + 48));
     }
-    x1 = Plie(Plie(Plie(x1, k3k4, x2), k3k4, x3), k3k4, x4);
-    for (; uTaille >= 16; p += 16, uTaille -= 16) x1 = Plie(x1, k3k4, Charge(p));
-    // 128 bits to 64, then the reduction.
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, masque), k5, 0x00), _mm_srli_si128(x1, 4));
-    __m128i x2r = _mm_clmulepi64_si128(_mm_and_si128(x1, masque), poly, 0x10);
-    x2r = _mm_clmulepi64_si128(_mm_and_si128(x2r, masque), poly, 0x00);
-    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, x2r), 1));
+    return uTermine(Plie(Plie(Plie(x1, k3k4, x2), k3k4, x3), k3k4, x4), p, uTaille);
+}
+
+// The same folding with 512-bit registers: four of them take 256 bytes at a
+// time, each of their 128-bit lanes folded 2048 bits forward. uTaille: a
+// multiple of 16, at least 256.
+#define KVX_VPCLMUL __attribute__((target("vpclmulqdq,avx512f,pclmul,sse4.1")))
+
+// The same two constants in each 128-bit lane.
+KVX_VPCLMUL inline __m512i Constantes512(long long llHaut, long long llBas) {
+    return _mm512_set_epi64(llHaut, llBas, llHaut, llBas, llHaut, llBas, llHaut, llBas);
+}
+
+KVX_VPCLMUL inline __m512i Plie512(__m512i x, __m512i k, __m512i y) {
+    return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, k, 0x00), _mm512_clmulepi64_epi128(x, k, 0x11), y,
+                                     0x96);
+}
+
+KVX_VPCLMUL uint32_t uMetAJourVPCLMUL(uint32_t uRegistre, const unsigned char *p, size_t uTaille) {
+    const __m512i k2048 = Constantes512(0x01322d1430LL, 0x011542778aLL);
+    const __m512i k512 = Constantes512(0x01c6e41596LL, 0x0154442bd4LL);
+    __m512i z1 = _mm512_xor_si512(_mm512_loadu_si512(p), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(uRegistre))));
+    __m512i z2 = _mm512_loadu_si512(p + 64), z3 = _mm512_loadu_si512(p + 128), z4 = _mm512_loadu_si512(p + 192);
+    for (p += 256, uTaille -= 256; uTaille >= 256; p += 256, uTaille -= 256) {
+        z1 = Plie512(z1, k2048, _mm512_loadu_si512(p));
+        z2 = Plie512(z2, k2048, _mm512_loadu_si512(p + 64));
+        z3 = Plie512(z3, k2048, _mm512_loadu_si512(p + 128));
+        z4 = Plie512(z4, k2048, _mm512_loadu_si512(p + 192));
+    }
+    z1 = Plie512(Plie512(Plie512(z1, k512, z2), k512, z3), k512, z4);
+    for (; uTaille >= 64; p += 64, uTaille -= 64) z1 = Plie512(z1, k512, _mm512_loadu_si512(p));
+    // The four lanes are 384, 256 and 128 bits before the last one.
+    const __m128i k384 = _mm_set_epi64x(0x0174359406LL, 0x003db1ecdcLL);
+    const __m128i k256 = _mm_set_epi64x(0x015a546366LL, 0x00f1da05aaLL);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
+    __m128i ax[4];
+    _mm512_storeu_si512(ax, z1);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i x1 = _mm_xor_si128(Plie(ax[0], k384, zero), Plie(ax[1], k256, zero));
+    x1 = _mm_xor_si128(x1, Plie(ax[2], k3k4, ax[3]));
+    return uTermine(x1, p, uTaille);
+}
+
+int bVPCLMUL() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("pclmul") &&
+           __builtin_cpu_supports("sse4.1");
 }
 
 int bPCLMUL() {
@@ -127,9 +178,10 @@ void cCRC32::MetAJour(uint32_t &uRegistre, const void *pOctets, int32_t iNombre)
     size_t n = static_cast<size_t>(iNombre);
 #if defined(__x86_64__) || defined(__i386__)
     static const int bMultiplication = bPCLMUL();
+    static const int bMultiplicationLarge = bVPCLMUL();
     if (bMultiplication && n >= 64) {
         const size_t uBloc = n & ~static_cast<size_t>(15);
-        u = uMetAJourPCLMUL(u, p, uBloc);
+        u = bMultiplicationLarge && uBloc >= 256 ? uMetAJourVPCLMUL(u, p, uBloc) : uMetAJourPCLMUL(u, p, uBloc);
         p += uBloc;
         n -= uBloc;
     }

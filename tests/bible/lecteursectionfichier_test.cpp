@@ -37,7 +37,7 @@ TEST(CRC32, ParTranchesCommeOctetParOctet) {
         return ~u;
     };
     for (size_t uDebut = 0; uDebut < 9; uDebut++)
-        for (size_t n = 0; n + uDebut <= 200; n++)
+        for (size_t n = 0; n + uDebut <= 700; n++)
             ASSERT_EQ(uCRC32(s.data() + uDebut, n), uOctetParOctet(s.data() + uDebut, n)) << uDebut << " " << n;
     for (int32_t iMorceau : {1, 3, 8, 15, 16, 17, 333}) {
         uint32_t u = 0xFFFFFFFFu;
