@@ -22,6 +22,7 @@
 #include "settings/optionsmodele.h"
 #include "support/biblefrancaise.h"
 #include "support/dossiertemporaire.h"
+#include "support/lanceavecreglages.h"
 
 namespace {
 
@@ -33,22 +34,6 @@ protected:
         dossier.Ecrit("Tessaradon-Dididororuv.kvx", sBibleFrancaise());
     }
 
-    // What OK does with these settings: the model takes them, then Lance.
-    static int iLance(cModele &modele, const char *pszExpression, const sReglagesRecherche &r) {
-        std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", pszExpression);
-        modele.iSource = r.iSource;
-        modele.iModePliage = r.iModePliage;
-        modele.bMoinsEgalSauf = r.bMoinsEgalSauf;
-        modele.bDebutsDeMots = r.bDebutsDeMots;
-        modele.bFinsDeMots = r.bFinsDeMots;
-        modele.bIgnoreCaracteresSpeciaux = r.bIgnoreCaracteresSpeciaux;
-        modele.iMotifComme = r.iMotifComme;
-        modele.bETLogique = r.bETLogique;
-        modele.bDansLOrdre = r.bDansLOrdre;
-        modele.Moteur.pOptions->Modifie(KVX_CLE_AVEC_PLAGE, r.bAvecPlage);
-        modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
-        return modele.Lance();
-    }
     // The check marks of the result shown (OK's search unchecks them), to see
     // that a count leaves them alone.
     static std::vector<int> Empreinte(cModele &modele) {
@@ -141,7 +126,7 @@ TEST_F(CompteDirect, EgalAuxStatistiquesDeOKAuHasard) {
         EXPECT_EQ(Empreinte(modele), avant) << "coches changées par le compte";
 
         cAction *pAvant = modele.pActionCourante;
-        ASSERT_EQ(iLance(modele, sExpression.c_str(), r), iCode);
+        ASSERT_EQ(iLanceAvecReglages(modele, sExpression.c_str(), r), iCode);
         if (iCode != LANCE_FAIT) {
             EXPECT_EQ(modele.pActionCourante, pAvant);
             continue;

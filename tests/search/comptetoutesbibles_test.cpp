@@ -23,6 +23,7 @@
 #include "search/tables.h"
 #include "settings/listeparametres.h"
 #include "support/dossiertemporaire.h"
+#include "support/lanceavecreglages.h"
 
 namespace {
 
@@ -71,19 +72,7 @@ protected:
     static int iLanceCourante(cModele &modele, int32_t i, const char *pszExpression, const sReglagesRecherche &r) {
         modele.pBibles->pFichier(i)->iChargeBible();
         modele.bChoisitBible(i);
-        std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", pszExpression);
-        modele.iSource = r.iSource;
-        modele.iModePliage = r.iModePliage;
-        modele.bMoinsEgalSauf = r.bMoinsEgalSauf;
-        modele.bDebutsDeMots = r.bDebutsDeMots;
-        modele.bFinsDeMots = r.bFinsDeMots;
-        modele.bIgnoreCaracteresSpeciaux = r.bIgnoreCaracteresSpeciaux;
-        modele.iMotifComme = r.iMotifComme;
-        modele.bETLogique = r.bETLogique;
-        modele.bDansLOrdre = r.bDansLOrdre;
-        modele.Moteur.pOptions->Modifie(KVX_CLE_AVEC_PLAGE, r.bAvecPlage);
-        modele.Moteur.pOptions->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
-        return modele.Lance();
+        return iLanceAvecReglages(modele, pszExpression, r);
     }
 
     cDossierTemporaire dossier;
