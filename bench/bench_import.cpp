@@ -10,19 +10,9 @@
 
 #include "bible/compilateurbible.h"
 #include "bible/importbible.h"
+#include "tests/support/sortiecommande.h"
 
 namespace {
-
-std::string sSortieCommande(const std::string &sCommande) {
-    std::string s;
-    FILE *pTube = popen((sCommande + " 2>/dev/null").c_str(), "r");
-    if (!pTube) return s;
-    char ac[1 << 16];
-    size_t n;
-    while ((n = std::fread(ac, 1, sizeof ac, pTube)) > 0) s.append(ac, n);
-    if (pclose(pTube) != 0) s.clear();
-    return s;
-}
 
 struct sExports {
     std::string sOSIS = sSortieCommande("mod2osis engKJV2006eb");

@@ -268,6 +268,12 @@ void BM_ToutesBibles(benchmark::State &state) {
     std::filesystem::remove_all(copies, erreur);
 }
 
+// Every verse of the Bible shown as one result, without highlight.
+cResultats *pAfficheBibleEntiere(cModele &modele) {
+    modele.pAffiche(pPremiersVersets(modele.pVersets, modele.pVersets->iNombre()), 1, 0);
+    return modele.pActionCourante->pResultats;
+}
+
 // Whole verses: the advances of the fixed-width context, as the window
 // measures its font's once.
 sAvances AvancesMesurees() {
@@ -282,9 +288,7 @@ sAvances AvancesMesurees() {
 void BM_RetourBibleEntiere(benchmark::State &state) {
     sBanc &banc = Banc();
     if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
-    cModele &modele = *banc.pModele;
-    modele.pAffiche(pPremiersVersets(modele.pVersets, modele.pVersets->iNombre()), 1, 0);
-    cResultats *pResultats = modele.pActionCourante->pResultats;
+    cResultats *pResultats = pAfficheBibleEntiere(*banc.pModele);
     const sAvances avances = AvancesMesurees();
     cRetourLignes retour;
     int32_t iLargeur = 640;
@@ -300,9 +304,7 @@ void BM_RetourBibleEntiere(benchmark::State &state) {
 void BM_RetourPremierCalcul(benchmark::State &state) {
     sBanc &banc = Banc();
     if (!banc.sErreur.empty()) return state.SkipWithError(banc.sErreur.c_str());
-    cModele &modele = *banc.pModele;
-    modele.pAffiche(pPremiersVersets(modele.pVersets, modele.pVersets->iNombre()), 1, 0);
-    cResultats *pResultats = modele.pActionCourante->pResultats;
+    cResultats *pResultats = pAfficheBibleEntiere(*banc.pModele);
     const sAvances avances = AvancesMesurees();
     for (auto _ : state) {
         cRetourLignes retour;

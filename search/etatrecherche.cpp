@@ -222,22 +222,7 @@ sReglagesRecherche cEtatRecherche::Reglages(cModele &modele, const char *pszEten
 }
 
 void cEtatRecherche::Valide(cModele &modele, const char *pszExpression, const char *pszEtendue) {
-    const sReglagesRecherche r = Reglages(modele, pszEtendue);
-    modele.iSource = r.iSource;
-    modele.iIgnoreCasse = r.iModePliage & 1;
-    modele.iIgnoreAccents = r.iModePliage & 2;
-    modele.iModePliage = r.iModePliage;
-    modele.bMoinsEgalSauf = r.bMoinsEgalSauf;
-    modele.bDebutsDeMots = r.bDebutsDeMots;
-    modele.bFinsDeMots = r.bFinsDeMots;
-    modele.bIgnoreCaracteresSpeciaux = r.bIgnoreCaracteresSpeciaux;
-    modele.bETLogique = r.bETLogique;
-    modele.bDansLOrdre = r.bDansLOrdre;
-    modele.iMotifComme = r.iMotifComme;
-    if (cListeParametres *pPlage = modele.Moteur.pOptions) {
-        pPlage->Modifie(KVX_CLE_AVEC_PLAGE, r.bAvecPlage);
-        pPlage->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
-    }
+    modele.PrendReglages(Reglages(modele, pszEtendue));
     std::snprintf(modele.szExpression, sizeof modele.szExpression, "%s", pszExpression ? pszExpression : "");
     if (modele.pHistorique) modele.pHistorique->AjouteExpression(modele.szExpression);
     modele.Sauve();

@@ -417,6 +417,24 @@ sReglagesRecherche cModele::Reglages() {
                               pPlage ? pPlage->liValeur(KVX_CLE_ETENDUE_PLAGE) : 0};
 }
 
+void cModele::PrendReglages(const sReglagesRecherche &r) {
+    iSource = r.iSource;
+    iIgnoreCasse = r.iModePliage & 1;
+    iIgnoreAccents = r.iModePliage & 2;
+    iModePliage = r.iModePliage;
+    bMoinsEgalSauf = r.bMoinsEgalSauf;
+    bDebutsDeMots = r.bDebutsDeMots;
+    bFinsDeMots = r.bFinsDeMots;
+    bIgnoreCaracteresSpeciaux = r.bIgnoreCaracteresSpeciaux;
+    bETLogique = r.bETLogique;
+    bDansLOrdre = r.bDansLOrdre;
+    iMotifComme = r.iMotifComme;
+    if (cListeParametres *pPlage = Moteur.pOptions) {
+        pPlage->Modifie(KVX_CLE_AVEC_PLAGE, r.bAvecPlage);
+        pPlage->Modifie(KVX_CLE_ETENDUE_PLAGE, r.iEtenduePlage);
+    }
+}
+
 cListeObjets *cModele::pPortee(const sReglagesRecherche &reglages, int32_t *piBiblePortee) {
     // Searching the verses shown gives a result of the Bible they come from,
     // which need not be the one asked for.

@@ -78,6 +78,8 @@ public:
     int Lance();
     // The settings Lance searches with: the model's own.
     sReglagesRecherche Reglages();
+    // Makes these the model's settings, as the search dialog's OK does.
+    void PrendReglages(const sReglagesRecherche &reglages);
     // Counts what a search of the expression with these settings would find,
     // as Lance would find it, without showing it or changing any check mark:
     // the Lance result code, and on LANCE_FAIT the number of verses and of

@@ -12,6 +12,7 @@
 #include "display/pressepapiers.h"
 #include "display/win32/barresdefilement.h"
 #include "display/win32/dessinhorsecran.h"
+#include "display/win32/fenetresecondaire.h"
 #include "resources/identifiants.h"
 #include "search/modele.h"
 #include "search/resultats.h"
@@ -46,26 +47,14 @@ bool cFenetreRepartition::bOuvre(HWND hPrincipaleVoulue) {
         SetForegroundWindow(hFenetre);
         return true;
     }
-    HINSTANCE hInstance = GetModuleHandleA(nullptr);
-    WNDCLASSEXA classe = {};
-    classe.cbSize = sizeof classe;
-    classe.lpfnWndProc = Procedure;
-    classe.hInstance = hInstance;
-    classe.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-    classe.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(ICONE_PROGRAMME));
-    classe.lpszClassName = szClasse;
-    if (!RegisterClassExA(&classe) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (!bEnregistreClasseSecondaire(szClasse, ProcedureSecondaire<cFenetreRepartition>)) return false;
     RECT rectPrincipale = {};
     GetWindowRect(hPrincipale, &rectPrincipale);
     hFenetre = CreateWindowExA(0, szClasse, IHMLangue().LibelleDefaut(CMD_REPARTITION_LIVRES, "Répartition par livre"),
                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rectPrincipale.left + 40, rectPrincipale.top + 40,
-                               780, 540, hPrincipale, nullptr, hInstance, this);
+                               780, 540, hPrincipale, nullptr, GetModuleHandleA(nullptr), this);
     if (!hFenetre) return false;
-    hCopier = CreateWindowExA(0, "BUTTON", IHMLangue().LibelleDefaut(CTL_REPARTITION_COPIER, "Copier"),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 80, 24, hFenetre,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(CTL_REPARTITION_COPIER)), hInstance,
-                              nullptr);
-    SendMessageA(hCopier, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    hCopier = hCreeBoutonCopier(hFenetre, CTL_REPARTITION_COPIER);
     Actualise();
     ShowWindow(hFenetre, SW_SHOWNORMAL);
     return true;
@@ -110,17 +99,6 @@ void cFenetreRepartition::Survole(int32_t x, int32_t y) {
     GetClientRect(hFenetre, &bandeau);
     bandeau.bottom = HAUTEUR_BANDEAU_GRAPHIQUE;
     InvalidateRect(hFenetre, &bandeau, FALSE);
-}
-
-LRESULT CALLBACK cFenetreRepartition::Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam) {
-    if (uMessage == WM_NCCREATE) {
-        auto *pCreation = reinterpret_cast<CREATESTRUCTA *>(lParam);
-        SetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreation->lpCreateParams));
-        static_cast<cFenetreRepartition *>(pCreation->lpCreateParams)->hFenetre = hFenetreMessage;
-    }
-    auto *pFenetre = reinterpret_cast<cFenetreRepartition *>(GetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA));
-    if (!pFenetre) return DefWindowProcA(hFenetreMessage, uMessage, wParam, lParam);
-    return pFenetre->lTraiteMessage(uMessage, wParam, lParam);
 }
 
 LRESULT cFenetreRepartition::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam) {

@@ -32,7 +32,7 @@ public:
     sRepartitionLivres repartition = {};
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam);
+    template <class T> friend LRESULT CALLBACK ProcedureSecondaire(HWND, UINT, WPARAM, LPARAM);
     LRESULT lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
     void Dispose();
     void Peint();

@@ -8,6 +8,7 @@
 #include "display/reference.h"
 #include "display/win32/contextegdi.h"
 #include "display/win32/dessinhorsecran.h"
+#include "display/win32/fenetresecondaire.h"
 #include "foundation/tablescaracteres.h"
 #include "resources/identifiants.h"
 #include "settings/formatlibelle.h"
@@ -61,15 +62,7 @@ bool cFenetreVersetBibles::bOuvre(HWND hPrincipale, std::vector<sVersetBible> ve
         SetForegroundWindow(hFenetre);
         return true;
     }
-    HINSTANCE hInstance = GetModuleHandleA(nullptr);
-    WNDCLASSEXA classe = {};
-    classe.cbSize = sizeof classe;
-    classe.lpfnWndProc = Procedure;
-    classe.hInstance = hInstance;
-    classe.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-    classe.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(ICONE_PROGRAMME));
-    classe.lpszClassName = szClasse;
-    if (!RegisterClassExA(&classe) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (!bEnregistreClasseSecondaire(szClasse, ProcedureSecondaire<cFenetreVersetBibles>)) return false;
     if (!hPolice) hPolice = hCreePolice(FW_NORMAL);
     if (!hPoliceNom) hPoliceNom = hCreePolice(FW_BOLD);
     RECT rectPrincipale = {};
@@ -77,13 +70,9 @@ bool cFenetreVersetBibles::bOuvre(HWND hPrincipale, std::vector<sVersetBible> ve
     iDefilement = 0;
     hFenetre = CreateWindowExA(0, szClasse, szTitre, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN,
                                rectPrincipale.left + 60, rectPrincipale.top + 60, 680, 500, hPrincipale, nullptr,
-                               hInstance, this);
+                               GetModuleHandleA(nullptr), this);
     if (!hFenetre) return false;
-    hCopier = CreateWindowExA(0, "BUTTON", IHMLangue().LibelleDefaut(CTL_VERSET_BIBLES_COPIER, "Copier"),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 80, 24, hFenetre,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(CTL_VERSET_BIBLES_COPIER)), hInstance,
-                              nullptr);
-    SendMessageA(hCopier, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    hCopier = hCreeBoutonCopier(hFenetre, CTL_VERSET_BIBLES_COPIER);
     Dispose();
     ShowWindow(hFenetre, SW_SHOWNORMAL);
     return true;
@@ -142,17 +131,6 @@ void cFenetreVersetBibles::DefileBarre(WORD wAction) {
     case SB_THUMBPOSITION: Defile(info.nTrackPos - iDefilement); break;
     default: break;
     }
-}
-
-LRESULT CALLBACK cFenetreVersetBibles::Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam) {
-    if (uMessage == WM_NCCREATE) {
-        auto *pCreation = reinterpret_cast<CREATESTRUCTA *>(lParam);
-        SetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreation->lpCreateParams));
-        static_cast<cFenetreVersetBibles *>(pCreation->lpCreateParams)->hFenetre = hFenetreMessage;
-    }
-    auto *pFenetre = reinterpret_cast<cFenetreVersetBibles *>(GetWindowLongPtrA(hFenetreMessage, GWLP_USERDATA));
-    if (!pFenetre) return DefWindowProcA(hFenetreMessage, uMessage, wParam, lParam);
-    return pFenetre->lTraiteMessage(uMessage, wParam, lParam);
 }
 
 LRESULT cFenetreVersetBibles::lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam) {

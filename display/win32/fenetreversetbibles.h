@@ -28,7 +28,7 @@ public:
     std::vector<sVersetBible> versets;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hFenetreMessage, UINT uMessage, WPARAM wParam, LPARAM lParam);
+    template <class T> friend LRESULT CALLBACK ProcedureSecondaire(HWND, UINT, WPARAM, LPARAM);
     LRESULT lTraiteMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
     // The lines at the client's width, the button and the scroll bar placed.
     void Dispose();

@@ -11,24 +11,9 @@
 #include "bible/compilateurbible.h"
 #include "bible/importbible.h"
 #include "bible/nomslivres.h"
+#include "support/sortiecommande.h"
 
 namespace {
-
-// The output of a command, "" when it cannot run (the Windows build under Wine).
-std::string sSortieCommande(const std::string &sCommande) {
-    std::string s;
-#ifndef _WIN32
-    FILE *pTube = popen((sCommande + " 2>/dev/null").c_str(), "r");
-    if (!pTube) return s;
-    char ac[1 << 16];
-    size_t n;
-    while ((n = std::fread(ac, 1, sizeof ac, pTube)) > 0) s.append(ac, n);
-    if (pclose(pTube) != 0) s.clear();
-#else
-    (void)sCommande;
-#endif
-    return s;
-}
 
 // The text section the compiler writes for a source: equal sections, equal Bibles verse for verse.
 std::string sTexteCompile(const sBibleSource &source) {
